@@ -29,9 +29,17 @@ function(morvane_test target)
   endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${target} PRIVATE
-    MORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    MORVANE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus/dfm")
+  # Only the sources that name the tree's paths get them on their command line,
+  # so every other test source compiles the same in any checkout and ccache
+  # shares it between work trees.
+  foreach(source ${sources})
+    file(STRINGS "${source}" path_uses REGEX "MORVANE_(SOURCE|CORPUS)_DIR" LIMIT_COUNT 1)
+    if(path_uses)
+      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_DEFINITIONS
+        MORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        MORVANE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus/dfm")
+    endif()
+  endforeach()
   gtest_discover_tests(${target}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
