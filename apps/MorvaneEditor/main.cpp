@@ -6,6 +6,7 @@
 
 #include "apps/MorvaneEditor/MorvaneMain.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
+#include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   InitializeMenus();
   InitializeDialogs();
   InitializeObjIntf();
+  InitializeObjConst();
   InitializeObjEdit();
   RegisterMorvaneMain();
   int result = 0;

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   InitializeStdCtrls();
   InitializeExtCtrls();
   InitializeObjIntf();
+  InitializeObjConst();
   InitializeObjEdit();
   const char* screenshot = nullptr;
   std::string selection;

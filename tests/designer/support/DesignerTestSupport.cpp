@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "designer/ObjConst.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
@@ -32,6 +33,7 @@ class TDesignerEnvironment : public ::testing::Environment {
     InitializeMenus();
     InitializeDialogs();
     InitializeObjIntf();
+    InitializeObjConst();
     InitializeObjEdit();
   }
   void TearDown() override {
