@@ -411,7 +411,24 @@ void TControl::Resize() {
   if (OnResize) OnResize(this);
 }
 
+namespace {
+
+// The user turns to sender: the focused control of its form and the
+// controls around it hear of it (CM_CANCELMODE, LParam = sender), so that
+// drop-downs watching one of them can close.
+void SendCancelMode(TControl* sender) {
+  TCustomForm* form = sender->ParentForm();
+  if (!form) return;
+  TWinControl* control = form->ActiveControl();
+  if (!control) control = form;
+  for (; control; control = control->Parent())
+    control->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
+}
+
+}  // namespace
+
 void TControl::WMMouseButtonDown(TMessage& message) {
+  SendCancelMode(this);
   DefaultHandler(message);
   TMouseButton button = MessageMouseButton(message.Msg);
   if (button == mbLeft) {
