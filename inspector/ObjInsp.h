@@ -97,9 +97,6 @@ class TPropList : public TList {
   TPropObject* Row(int32_t index) const { return static_cast<TPropObject*>(Get(index)); }
 };
 
-// The buttons the in-place editor shows at its right end.
-enum TButtonKind { bkNone, bkEllipsis, bkDropDown };
-
 // The edit box over the current row's value, with an ellipsis button for
 // editors that open a dialog and a drop-down button for value lists.
 class TPropInplaceEditor : public TInplaceEdit {
@@ -108,6 +105,10 @@ class TPropInplaceEditor : public TInplaceEdit {
 
  public:
   explicit TPropInplaceEditor(TComponent* AOwner);
+
+  // The button shown at the right end (inside the class: the platform's
+  // bevel kinds already use bkNone).
+  enum TButtonKind { bkNone, bkEllipsis, bkDropDown };
 
   // Owned; its parent control is the editor.
   TPopupListbox* List;

@@ -243,7 +243,13 @@ void TObjectInspector::ComponentRenamed(TComponent* Component, const std::string
 void TObjectInspector::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
   if (Application && Application->ComponentState().Contains(csDestroying)) return;
-  if (!Selector || !PropGrid || !MethodGrid) return;
+  // The window's own parts go first when it is freed.
+  if (Operation == opRemove) {
+    if (AComponent == Selector) Selector = nullptr;
+    if (AComponent == PropGrid) PropGrid = nullptr;
+    if (AComponent == MethodGrid) MethodGrid = nullptr;
+  }
+  if (!Selector || !PropGrid || !MethodGrid || ComponentState().Contains(csDestroying)) return;
   if (Operation == opRemove) {
     if (Selects(AComponent)) {
       // A value typed for a component that is going away has nowhere to go.

@@ -2,22 +2,45 @@
 // folder given:
 //   glyphs packages/PKGSTD30/resources            the standard package's palette
 //   glyphs --editor apps/MorvaneEditor/resources  the editor's tool bar
+//   glyphs --inspector inspector/resources        the object inspector's bitmaps
 
 #include <QDir>
+#include <QGuiApplication>
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "EditorGlyphs.h"
+#include "InspectorBitmaps.h"
 #include "StandardGlyphs.h"
+
+namespace {
+
+// The inspector's bitmaps have sizes of their own; the cursor strip writes
+// text, which needs the application's fonts.
+int WriteInspectorBitmaps(int argc, char** argv, const QDir& folder) {
+  QGuiApplication app(argc, argv);
+  for (const InspectorBitmap& bitmap : InspectorBitmaps()) {
+    const QString path = folder.filePath(bitmap.Name + ".bmp");
+    if (!bitmap.Image.save(path, "BMP")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const bool editor = argc == 3 && std::string(argv[1]) == "--editor";
-  if (argc != 2 && !editor) {
-    std::fprintf(stderr, "usage: %s [--editor] <folder>\n", argv[0]);
+  const bool inspector = argc == 3 && std::string(argv[1]) == "--inspector";
+  if (argc != 2 && !editor && !inspector) {
+    std::fprintf(stderr, "usage: %s [--editor | --inspector] <folder>\n", argv[0]);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
+  if (inspector) return WriteInspectorBitmaps(argc, argv, folder);
   try {
     for (const GlyphDrawing& drawing : editor ? EditorGlyphs() : StandardGlyphs()) {
       GlyphCanvas canvas;
