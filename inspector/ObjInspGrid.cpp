@@ -232,6 +232,8 @@ void TPropGrid::FitValueColumn() {
   if (HandleAllocated() && GetScrollRange(Handle(), SB_VERT, &minPos, &maxPos) && maxPos > minPos)
     width -= GetSystemMetrics(SM_CXVSCROLL);
   SetColWidths(1, std::max(0, width));
+  // Both columns fit now; the names never scroll out of sight.
+  SetLeftCol(0);
 }
 
 int32_t TPropGrid::ColumnBorderAt(int32_t X) const {

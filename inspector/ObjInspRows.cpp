@@ -130,6 +130,8 @@ void TPropGrid::InsertChildRows(TPropObject* Row) {
   int32_t inserted = InsertListed(Row, position);
   int32_t p = index + 1 + inserted - TopRow();
   SetRowCount(VisibleCount());
+  // The scroll bar may have come or gone with the rows.
+  FitValueColumn();
   if (VisibleRowCount() <= p) SetTopRow(TopRow() + p - VisibleRowCount());
   Invalidate();
 }
@@ -146,6 +148,7 @@ void TPropGrid::RemoveChildRows(TPropObject* Row) {
   Restructuring = true;
   RemoveListed(Row, VisibleRows->IndexOf(Row) + 1);
   SetRowCount(VisibleCount());
+  FitValueColumn();
   Invalidate();
 }
 

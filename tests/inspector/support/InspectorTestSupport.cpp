@@ -111,7 +111,8 @@ void TInspectorFixture::ClickCell(TPropGrid* grid, int32_t col, int32_t row, int
 void TInspectorFixture::SelectRow(TPropGrid* grid, const std::string& caption) {
   int32_t row = RowOf(grid, caption);
   ASSERT_GE(row, 0) << "no row " << caption;
-  ClickCell(grid, 1, row);
+  // Right of a check button, so that a truth value is not toggled.
+  ClickCell(grid, 1, row, 40);
   ASSERT_EQ(grid->Row(), row);
 }
 

@@ -1,0 +1,227 @@
+// The rows of the Properties grid and the grid's mouse: several selected
+// controls, truth values and their check buttons, sub-properties expanded
+// and collapsed, the property filter, the splitter, and refreshing values.
+
+#include "InspectorTestSupport.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QWidget>
+
+#include "platform/controls/stdctrls/Button.h"
+#include "platform/controls/stdctrls/Edit.h"
+#include "platform/design/TextEditors.h"
+#include "platform/windows/QtWindows.h"
+#include "platform/windows/Windows.h"
+
+namespace {
+
+// Collects what a window repaints. It watches the application's events,
+// ahead of the message pump, which takes the paint events.
+struct TPaintRecorder : QObject {
+  explicit TPaintRecorder(QWidget* widget) : Widget(widget) { qApp->installEventFilter(this); }
+  ~TPaintRecorder() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (object == Widget && event->type() == QEvent::Paint)
+      Region += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QWidget* Widget;
+  QRegion Region;
+};
+
+struct TGridTest : TInspectorFixture {
+  TPropGrid* Grid = Inspector->PropGrid;
+  // Clicks the expand marker of the row with this caption.
+  void ClickMarker(const std::string& caption) {
+    int32_t row = RowOf(Grid, caption);
+    ASSERT_GE(row, 0) << caption;
+    ClickCell(Grid, 0, row, Grid->VisibleRow(row)->Indent + 4);
+  }
+  // The captions of the rows listed directly after the row, count of them.
+  std::string Following(const std::string& caption, int32_t count) {
+    std::string names;
+    int32_t row = RowOf(Grid, caption);
+    for (int32_t i = row + 1; i <= row + count && i < Grid->VisibleCount(); ++i)
+      names += (names.empty() ? "" : ",") + Grid->VisibleRow(i)->Caption;
+    return names;
+  }
+};
+
+TEST_F(TGridTest, TwoSelectedControlsShowOnlyTheirCommonProperties) {
+  Click(Button1);
+  Click(Edit1, {5, 5}, Qt::ShiftModifier);
+  ASSERT_EQ(Inspector->GetSelection()->Count(), 2);
+  EXPECT_GE(RowOf(Grid, "Width"), 0);
+  EXPECT_GE(RowOf(Grid, "Font"), 0);
+  EXPECT_LT(RowOf(Grid, "Caption"), 0) << "an edit has no caption";
+  EXPECT_LT(RowOf(Grid, "Text"), 0) << "a button has no text";
+  EXPECT_EQ(Inspector->Selector->Text(), "");
+  SelectRow(Grid, "Width");
+  Editor()->SelectAll();
+  TypeText(Editor(), "77");
+  TypeKey(Editor(), Qt::Key_Return, "\r");
+  EXPECT_EQ(Button1->Width(), 77);
+  EXPECT_EQ(Edit1->Width(), 77);
+}
+
+TEST_F(TGridTest, TruthValuesAreCheckButtonsButTextsNeverAre) {
+  Button1->SetCaption("False");
+  Click(Button1);
+  EXPECT_TRUE(RowNamed(Grid, "Default")->IsBoolean);
+  EXPECT_TRUE(RowNamed(Grid, "Enabled")->IsBoolean);
+  EXPECT_FALSE(RowNamed(Grid, "Caption")->IsBoolean) << "a caption reading False is text";
+  EXPECT_FALSE(RowNamed(Grid, "Width")->IsBoolean);
+  SelectRow(Grid, "Default");
+  EXPECT_FALSE(Editor()->Visible()) << "a truth value changes only through its check button";
+}
+
+TEST_F(TGridTest, CheckButtonTogglesOnlyWhenReleasedOnIt) {
+  Click(Button1);
+  int32_t row = RowOf(Grid, "Default");
+  SelectRow(Grid, "Default");
+  QPoint on = CellPoint(Grid, 1, row, 2 + 10);
+  QPoint off = CellPoint(Grid, 1, row, 2 + 60);
+  MousePress(Grid, on);
+  EXPECT_TRUE(Grid->CheckPressed);
+  MouseMoveTo(Grid, off, Qt::LeftButton);
+  EXPECT_FALSE(Grid->CheckPressed) << "moved off the button, it springs back";
+  MouseMoveTo(Grid, on, Qt::LeftButton);
+  EXPECT_TRUE(Grid->CheckPressed) << "back on it, it is held down again";
+  MouseMoveTo(Grid, off, Qt::LeftButton);
+  MouseRelease(Grid, off);
+  EXPECT_FALSE(Button1->Default());
+  EXPECT_FALSE(Designer->IsModified);
+
+  MousePress(Grid, on);
+  MouseRelease(Grid, on);
+  EXPECT_TRUE(Button1->Default());
+  EXPECT_TRUE(Designer->IsModified);
+  EXPECT_FALSE(Grid->CheckPressed);
+}
+
+TEST_F(TGridTest, ExpandingFontListsItsSubPropertiesAndTheyEditTheFont) {
+  Click(Button1);
+  int32_t rows = Grid->VisibleCount();
+  TPropObject* font = RowNamed(Grid, "Font");
+  ASSERT_NE(font, nullptr);
+  ClickMarker("Font");
+  EXPECT_TRUE(font->Expanded);
+  EXPECT_EQ(Grid->VisibleCount(), rows + font->Children->Count());
+  EXPECT_EQ(Grid->RowCount(), Grid->VisibleCount());
+  TPropObject* size = RowNamed(Grid, "Size");
+  ASSERT_NE(size, nullptr);
+  EXPECT_EQ(size->Indent, SubRowIndent);
+  SelectRow(Grid, "Size");
+  Editor()->SelectAll();
+  TypeText(Editor(), "14");
+  TypeKey(Editor(), Qt::Key_Return, "\r");
+  EXPECT_EQ(Button1->Font()->Size(), 14);
+  ClickMarker("Font");
+  EXPECT_EQ(Grid->VisibleCount(), rows);
+  EXPECT_LT(RowOf(Grid, "Size"), 0);
+}
+
+TEST_F(TGridTest, CollapsedRowsComeBackWithTheirOwnExpansion) {
+  Click(Button1);
+  ClickMarker("Font");
+  ClickMarker("Style");
+  std::string expanded = Captions(Grid);
+  EXPECT_EQ(Following("Style", 2), "fsBold,fsItalic");
+  EXPECT_EQ(RowNamed(Grid, "fsBold")->Indent, 2 * SubRowIndent);
+  ClickMarker("Font");
+  EXPECT_LT(RowOf(Grid, "fsBold"), 0);
+  ClickMarker("Font");
+  EXPECT_EQ(Captions(Grid), expanded);
+}
+
+TEST_F(TGridTest, MarkerOfARowWithoutSubPropertiesChangesNothing) {
+  Click(Button1);
+  std::string before = Captions(Grid);
+  ClickMarker("Width");
+  EXPECT_EQ(Captions(Grid), before);
+}
+
+TEST_F(TGridTest, DoubleClickOnANameTogglesTheRow) {
+  Click(Button1);
+  int32_t row = RowOf(Grid, "Font");
+  MouseDoubleClick(Grid, CellPoint(Grid, 0, row, 60));
+  EXPECT_TRUE(RowNamed(Grid, "Font")->Expanded);
+  EXPECT_EQ(Grid->Row(), row);
+  EXPECT_EQ(Grid->Col(), 1) << "only the value column becomes current";
+}
+
+TEST_F(TGridTest, ExpandingNearTheBottomScrollsTheLastSubRowIntoView) {
+  Inspector->SetHeight(200);
+  ProcessEvents();
+  Click(Button1);
+  int32_t font = RowOf(Grid, "Font");
+  Grid->SetTopRow(std::max(0, font - Grid->VisibleRowCount() + 1));
+  ProcessEvents();
+  ClickMarker("Font");
+  int32_t last = font + RowNamed(Grid, "Font")->Children->Count();
+  EXPECT_EQ(Grid->TopRow() + Grid->VisibleRowCount() - 1, last);
+}
+
+TEST_F(TGridTest, FilterDropsAndRelabelsPropertiesAtEveryLevel) {
+  std::vector<std::string> components;
+  Inspector->OnFilterProperty = [&](TPersistent* component, TPropertyEditor* editor, std::string& name,
+                                    bool& accept) {
+    components.push_back(ObjectAs<TComponent>(component)->Name());
+    if (editor->GetName() == "Font") accept = false;
+    if (name == "Width") name = "Width (pixels)";
+  };
+  Click(Button1);
+  Click(Edit1, {5, 5}, Qt::ShiftModifier);
+  EXPECT_LT(RowOf(Grid, "Font"), 0);
+  EXPECT_LT(RowOf(Grid, "Size"), 0);
+  for (const std::string& name : components) EXPECT_TRUE(name == "Button1" || name == "Edit1") << name;
+  EXPECT_EQ(components.back(), "Button1") << "the first selected object is the component asked about";
+  SelectRow(Grid, "Width (pixels)");
+  Editor()->SelectAll();
+  TypeText(Editor(), "90");
+  TypeKey(Editor(), Qt::Key_Return, "\r");
+  EXPECT_EQ(Edit1->Width(), 90);
+}
+
+TEST_F(TGridTest, SplitterStopsAtBothLimitsAndFitsTheValueColumn) {
+  Click(Button1);
+  int32_t border = Grid->ColWidths(0);
+  int32_t y = CellPoint(Grid, 0, 0).y();
+  MouseDrag(Grid, {border, y}, {0, y});
+  EXPECT_FALSE(Grid->Sizing);
+  EXPECT_EQ(Grid->ColWidths(0), 32 + 1);
+  MouseDrag(Grid, {Grid->ColWidths(0), y}, {Grid->Width() + 50, y});
+  EXPECT_EQ(Grid->ColWidths(0), Grid->Width() - 32 + 1);
+  int32_t scrollBar = Grid->VisibleRowCount() < Grid->RowCount() ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+  EXPECT_EQ(Grid->ColWidths(1),
+            std::max(0, Grid->Width() - Grid->ColWidths(0) - 2 * GetSystemMetrics(SM_CXBORDER) - 3 - scrollBar));
+}
+
+TEST_F(TGridTest, RefreshRepaintsOnlyTheValueCellsThatChanged) {
+  Click(Button1);
+  ProcessEvents();
+  TPaintRecorder painted(WindowWidget(Grid->Handle()));
+  Button1->SetLeft(30);
+  Designer->Modified();
+  ProcessEvents();
+  EXPECT_EQ(RowNamed(Grid, "Left")->ValueText, "30");
+  TRect cell = Grid->CellRect(1, RowOf(Grid, "Left"));
+  QRect changed = QRect(cell.Left, cell.Top, cell.Width(), cell.Height()).adjusted(-1, -1, 1, 1);
+  ASSERT_FALSE(painted.Region.isEmpty());
+  EXPECT_TRUE(changed.contains(painted.Region.boundingRect()))
+      << "repainted " << painted.Region.boundingRect().top() << ".." << painted.Region.boundingRect().bottom();
+}
+
+TEST_F(TGridTest, TextHandedOverWhileTypingReachesOnlyAutoUpdatingProperties) {
+  Click(Button1);
+  int32_t width = RowOf(Grid, "Width");
+  Grid->SetRowValue(width, "55", true);
+  EXPECT_EQ(Button1->Width(), 80);
+  Grid->SetRowValue(width, "55", false);
+  EXPECT_EQ(Button1->Width(), 55);
+  Grid->SetRowValue(RowOf(Grid, "Caption"), "Auto", true);
+  EXPECT_EQ(Button1->Caption(), "Auto");
+}
+
+}  // namespace
