@@ -2,6 +2,7 @@
 // folder given:
 //   glyphs packages/PKGSTD30/resources            the standard package's palette
 //   glyphs --editor apps/MorvaneEditor/resources  the editor's tool bar
+//   glyphs --library library/resources          the palette's and containers' own
 
 #include <QDir>
 #include <cstdio>
@@ -9,17 +10,22 @@
 #include <string>
 
 #include "EditorGlyphs.h"
+#include "LibraryGlyphs.h"
 #include "StandardGlyphs.h"
 
 int main(int argc, char** argv) {
-  const bool editor = argc == 3 && std::string(argv[1]) == "--editor";
-  if (argc != 2 && !editor) {
-    std::fprintf(stderr, "usage: %s [--editor] <folder>\n", argv[0]);
+  const std::string set = argc == 3 ? argv[1] : "";
+  const bool editor = set == "--editor";
+  const bool library = set == "--library";
+  if (argc != 2 && !editor && !library) {
+    std::fprintf(stderr, "usage: %s [--editor | --library] <folder>\n", argv[0]);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
   try {
-    for (const GlyphDrawing& drawing : editor ? EditorGlyphs() : StandardGlyphs()) {
+    for (const GlyphDrawing& drawing : editor    ? EditorGlyphs()
+                                       : library ? LibraryGlyphs()
+                                                 : StandardGlyphs()) {
       GlyphCanvas canvas;
       drawing.Draw(canvas);
       if (canvas.Image().pixel(0, GlyphCanvas::Size - 1) != GlyphColors::Background) {
