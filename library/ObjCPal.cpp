@@ -64,9 +64,12 @@ TComponentPalette::TComponentPalette(TComponent* AOwner) : TCustomTabControl(AOw
 
   FLeftScroller = MakeScroller(34, "TLEFTSCROLLER");
   FLeftScroller->OnClick.Bind<&TComponentPalette::ScrollLeftClick>(this);
-  // Its left edge follows the button area, known at the first resize.
+  // Its left edge follows the button area.
   FRightScroller = MakeScroller(0, "TRIGHTSCROLLER");
   FRightScroller->OnClick.Bind<&TComponentPalette::ScrollRightClick>(this);
+  // Known before the first resize too, so that a palette refreshed before
+  // its window exists still lays its buttons out in the area.
+  PlaceButtonArea();
 }
 
 // A scroll button: its glyph holds the enabled and the disabled look side
@@ -86,13 +89,17 @@ TSpeedButton* TComponentPalette::MakeScroller(int32_t ALeft, const char* GlyphNa
 
 void TComponentPalette::WMSize(TMessage& Message) {
   DispatchFrom(inherited::ClassMessageTable(), Message);
+  PlaceButtonArea();
+  if (ComponentState().Contains(csLoading)) return;
+  ShowPage(TabIndex(), true);
+  UpdateScrollers();
+}
+
+void TComponentPalette::PlaceButtonArea() {
   const int32_t left = FLeftScroller->Left() + FLeftScroller->Width() + ScrollerGap;
   const int32_t width = (Width() - ReservedWidth) / ButtonSize * ButtonSize;
   FButtonArea = Rect(left, ButtonTop, left + std::max(width, 0), ButtonTop + ButtonSize);
   FRightScroller->SetLeft(FButtonArea.Right + ScrollerGap);
-  if (ComponentState().Contains(csLoading)) return;
-  ShowPage(TabIndex(), true);
-  UpdateScrollers();
 }
 
 void TComponentPalette::WMWindowPosChanging(TMessage& Message) {
@@ -119,6 +126,9 @@ void TComponentPalette::Refresh() {
   for (int32_t i = 0; i < ComponentPages->Count(); ++i) Tabs()->Add(ComponentPages->Pages(i)->Name());
   Tabs()->EndUpdate();
   CreateButtons();
+  // Buttons beyond the area would cover the right scroller until the next
+  // resize; they are hidden at once instead.
+  ShowPage(TabIndex(), true);
   UpdateScrollers();
   if (locked) LockWindowUpdate(nullptr);
 }

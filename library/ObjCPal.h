@@ -93,6 +93,8 @@ class TComponentPalette : public TCustomTabControl {
   void ScrollRightClick(TObject* Sender);
   void ButtonPressDown(TObject* Sender);
   TSpeedButton* MakeScroller(int32_t ALeft, const char* GlyphName);
+  // The button area and the right scroller for the current width.
+  void PlaceButtonArea();
 
   TCompButton* FSelector;
   TSpeedButton* FLeftScroller;
