@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "designer/EditContainer.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/MessageDialogs.h"
 #include "platform/controls/Screen.h"
@@ -151,6 +152,7 @@ HWND DesignWindowOf(TControl* Control) {
 void InitializeObjEdit() {
   ActiveDesignerRef = &FActiveDesigner;
   ArrowCursor = Screen ? Screen->Cursors(crDefault) : LoadCursor(nullptr, IDC_ARROW);
+  InitializeContainerGlyphs();
 }
 
 void FinalizeObjEdit() {
@@ -161,6 +163,7 @@ void FinalizeObjEdit() {
   ActiveDesignerRef = nullptr;
   ArrowCursor = nullptr;
   OnActiveDesignerChange.Clear();
+  FinalizeContainerGlyphs();
 }
 
 // ---- lifetime -------------------------------------------------------------------

@@ -16,7 +16,7 @@
 //   ObjEditInsert.cpp      placing new components, unique names, notifications
 //   ObjEditClipboard.cpp   cut, copy, paste and delete
 //   ObjEditStreams.cpp     the form stream and form files
-//   ObjEditContainers.cpp  where the containers of non-visual components plug in
+//   ObjEditContainers.cpp  the containers of non-visual components (EditContainer.h)
 
 #include <cstdint>
 #include <memory>
@@ -265,6 +265,9 @@ class TObjectEditor : public TObjEditor {
   void FreeContainers();
   TEditContainer* FindContainer(TComponent* Component) const;
   void PositionLoadedContainers();
+  // The item of a non-visual design component: its container, made (hidden)
+  // when it has none yet; null for controls and other components.
+  TControl* ContainerFor(TComponent* Component);
 
  private:
   void RefreshDesignSurface(TControl* Control);

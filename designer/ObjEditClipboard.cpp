@@ -1,5 +1,6 @@
 #include <unordered_set>
 
+#include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 #include "designer/ObjEditLoading.h"
 #include "platform/classes/ObjectText.h"
@@ -106,7 +107,8 @@ void TObjectEditor::PasteFromClipboard() {
         Reader.EndReferences();
       }
     }
-    CollectLoaded(Form, FirstArrival, *LoadedList);
+    CollectLoaded(Form, FirstArrival, *LoadedList,
+                  [this](TComponent* Component) { return ContainerFor(Component); });
     if (!LoadedList->empty()) UnselectAll();
     PositionLoadedContainers();
     std::unordered_set<const TControl*> Arrived(LoadedList->begin(), LoadedList->end());
@@ -131,10 +133,12 @@ void TObjectEditor::DeleteSelection() {
   UnselectAll();
   for (TControl* Item : Doomed) ComponentOf(Item)->Free();
   for (int32_t I = EditControl->ComponentCount() - 1; I >= 0; --I) {
-    // A non-visual component would be selected through its container;
-    // containers are not made yet, so the neighbour is the last control.
-    if (auto* Control = dynamic_cast<TControl*>(EditControl->Components(I))) {
-      AddToSelection(Control, false);
+    // A non-visual component is selected through its container.
+    TComponent* Component = EditControl->Components(I);
+    TControl* Item = dynamic_cast<TControl*>(Component);
+    if (!Item) Item = FindContainer(Component);
+    if (Item) {
+      AddToSelection(Item, false);
       break;
     }
   }

@@ -1,30 +1,48 @@
-#include "designer/ObjEdit.h"
-
 #include <algorithm>
 
-// Where the containers of non-visual components and the design popup menu
-// plug in. Containers are not made yet, so Containers stays empty.
+#include "designer/EditContainer.h"
+#include "designer/ObjEdit.h"
+
+// The containers of non-visual components on the design surface, and where
+// the design popup menu plugs in.
 
 // The design popup menu is built and shown once its commands exist.
 TPopupMenu* TObjectEditor::CreatePopupMenu() { return nullptr; }
 void TObjectEditor::ShowPopupMenu(TPoint) {}
 
-void TObjectEditor::CreateContainers() {}
-
-void TObjectEditor::FreeContainers() {
-  // A container takes itself out of the list when it goes.
-  while (!Containers.empty()) {
-    TEditContainer* container = Containers.back();
-    Containers.pop_back();
-    reinterpret_cast<TObject*>(container)->Free();
+void TObjectEditor::CreateContainers() {
+  if (!EditControl) return;
+  for (int32_t i = 0; i < EditControl->ComponentCount(); ++i) {
+    TComponent* component = EditControl->Components(i);
+    if (dynamic_cast<TControl*>(component) || !IsDesignComponent(component)) continue;
+    (new TEditContainer(this, component))->SetVisible(true);
   }
 }
 
+void TObjectEditor::FreeContainers() {
+  // A container takes itself out of the list when it goes.
+  while (!Containers.empty()) Containers.front()->Free();
+}
+
 TEditContainer* TObjectEditor::FindContainer(TComponent* Component) const {
-  auto it = std::find_if(Containers.begin(), Containers.end(), [Component](TEditContainer* c) {
-    return ComponentOf(reinterpret_cast<TControl*>(c)) == Component;
-  });
+  auto it = std::find_if(Containers.begin(), Containers.end(),
+                         [Component](TEditContainer* c) { return c->Component == Component; });
   return it != Containers.end() ? *it : nullptr;
 }
 
-void TObjectEditor::PositionLoadedContainers() {}
+void TObjectEditor::PositionLoadedContainers() {
+  if (!LoadedList) return;
+  for (TControl* item : *LoadedList) {
+    if (auto* container = dynamic_cast<TEditContainer*>(item)) {
+      container->PositionFromDesignInfo();
+      container->SetVisible(true);
+    }
+  }
+}
+
+TControl* TObjectEditor::ContainerFor(TComponent* Component) {
+  if (!EditHandle || dynamic_cast<TControl*>(Component) || !IsDesignComponent(Component))
+    return nullptr;
+  if (TEditContainer* known = FindContainer(Component)) return known;
+  return new TEditContainer(this, Component);
+}

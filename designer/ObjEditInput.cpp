@@ -1,3 +1,4 @@
+#include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 
 #include <algorithm>
@@ -22,9 +23,8 @@ void Eat(MSG& Msg) { Msg.message = WM_NULL; }
 TControl* TObjectEditor::ControlAtPoint(HWND Window, TPoint Point) {
   TWinControl* owner = TWinControl::FindControl(Window);
   if (!owner) return nullptr;
-  if (std::find(Containers.begin(), Containers.end(), reinterpret_cast<TEditContainer*>(owner)) !=
-      Containers.end())
-    return owner;
+  if (auto* container = dynamic_cast<TEditContainer*>(owner); container && container->Designer == this)
+    return container;
   // Windowed children count too: a window holding the capture gets presses
   // that lie over its children.
   TControl* hit = owner->ControlAtPos(Point, true, true);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 #include "designer/ObjEditLoading.h"
 
@@ -112,8 +113,16 @@ TComponent* TObjectEditor::CreateComponentAt(TWinControl* Parent, TComponentClas
   MarkModified();
   auto* Control = dynamic_cast<TControl*>(New);
   if (!Control) {
-    // A non-visual component is placed and selected through its container;
-    // containers are not made yet, so such a component gets no item.
+    // A non-visual component is placed and selected through its container,
+    // which its arrival made.
+    New->SetDesignInfo(PackDesignInfo(R.Left, R.Top));
+    TEditContainer* Item = FindContainer(New);
+    if (!Item) return New;
+    Item->PositionFromDesignInfo();
+    Item->SetVisible(true);
+    if (OnCreateComponent) OnCreateComponent(New);
+    AddToSelection(Item, true);
+    NotifySelection();
     return New;
   }
   if (R.Width() > 2 && R.Height() > 2)
@@ -151,9 +160,11 @@ void TObjectEditor::Notification(TPersistent* AComponent, TOperation Operation) 
   // collect their arrivals once reading is done (CollectLoaded).
   auto* Control = dynamic_cast<TControl*>(Component);
   if (Operation == opInsert) {
-    // A component without parent would get its container here; containers
-    // are not made yet, so only controls are items.
+    // Reading gathers its arrivals afterwards. A component still in its base
+    // constructor cannot tell yet whether it is a control: it gets no
+    // container from here.
     if (Control && LoadedList) LoadedList->push_back(Control);
+    if (!LoadedList && Component->ClassType() != TComponent::StaticClass()) ContainerFor(Component);
   } else if (Control) {
     Control->Perform(WM_UNSELECT, 1, 0);
   }

@@ -17,9 +17,13 @@ void DropHandlerNames(TReader& Reader) {
   };
 }
 
-void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded) {
+void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded,
+                   const std::function<TControl*(TComponent*)>& ItemOf) {
   std::unordered_set<TControl*> Known(Loaded.begin(), Loaded.end());
-  for (int32_t I = FirstIndex; Owner && I < Owner->ComponentCount(); ++I)
-    if (auto* Control = dynamic_cast<TControl*>(Owner->Components(I)))
-      if (Known.insert(Control).second) Loaded.push_back(Control);
+  for (int32_t I = FirstIndex; Owner && I < Owner->ComponentCount(); ++I) {
+    TComponent* Component = Owner->Components(I);
+    auto* Item = dynamic_cast<TControl*>(Component);
+    if (!Item) Item = ItemOf(Component);
+    if (Item && Known.insert(Item).second) Loaded.push_back(Item);
+  }
 }

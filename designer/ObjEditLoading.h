@@ -3,6 +3,7 @@
 // a reader that drops event handler names, and the list of arrived items.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "designer/ObjIntf.h"
@@ -26,8 +27,10 @@ class TInspectorUpdate {
 // the reader answers them with no method and no error, so they are dropped.
 void DropHandlerNames(TReader& Reader);
 
-// Appends to Loaded, in arrival order, the controls among Owner's components
-// from FirstIndex on that it does not hold yet. A component made with an
-// owner is announced before it is finished, so arrivals are gathered once
-// reading is done.
-void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded);
+// Appends to Loaded, in arrival order, the items of Owner's components from
+// FirstIndex on that it does not hold yet: a control is its own item, any
+// other component the one ItemOf answers (none when it answers null). A
+// component made with an owner is announced before it is finished, so
+// arrivals are gathered once reading is done.
+void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded,
+                   const std::function<TControl*(TComponent*)>& ItemOf);

@@ -1,3 +1,4 @@
+#include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 
 #include <algorithm>
@@ -69,15 +70,11 @@ void TObjectEditor::KeepSameParent(TControl* Reference) {
   if (removed) NotifySelection();
 }
 
-// TEditContainer is a custom control that is only declared until containers
-// are made; the casts below are plain pointer conversions along its bases.
 void TObjectEditor::UnselectContainers() {
   for (size_t i = Selection.size(); i-- > 0;) {
     if (i >= Selection.size()) continue;
     TControl* item = Selection[i];
-    if (std::find(Containers.begin(), Containers.end(),
-                  reinterpret_cast<TEditContainer*>(item)) != Containers.end())
-      RemoveFromSelection(item);
+    if (dynamic_cast<TEditContainer*>(item)) RemoveFromSelection(item);
   }
 }
 
@@ -109,9 +106,12 @@ TComponent* TObjectEditor::FindDesignComponent(TComponent* Component) const {
   return Component;
 }
 
-// A container of a non-visual component stands for that component; until
-// containers are made every item is a control and stands for itself.
-TComponent* TObjectEditor::ComponentOf(TControl* Item) { return Item; }
+// A container of a non-visual component stands for that component; a control
+// stands for itself.
+TComponent* TObjectEditor::ComponentOf(TControl* Item) {
+  if (auto* container = dynamic_cast<TEditContainer*>(Item)) return container->Component;
+  return Item;
+}
 
 // ---- the selection side of TFormDesigner ------------------------------------------
 
@@ -130,7 +130,7 @@ namespace {
 // itself, or the container of a non-visual one (null when it has none).
 TControl* ItemOf(const TObjectEditor& designer, TComponent* component) {
   if (auto* control = dynamic_cast<TControl*>(component)) return control;
-  return reinterpret_cast<TControl*>(designer.FindContainer(component));
+  return designer.FindContainer(component);
 }
 }  // namespace
 

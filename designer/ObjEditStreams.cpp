@@ -30,7 +30,8 @@ void TObjectEditor::LoadFromStream(TStream* Stream) {
         TReader Reader(*Stream, 4096);
         DropHandlerNames(Reader);
         Reader.ReadRootComponent(Form);
-        CollectLoaded(Form, 0, *LoadedList);
+        CollectLoaded(Form, 0, *LoadedList,
+                      [this](TComponent* Component) { return ContainerFor(Component); });
         PositionLoadedContainers();
       }
     }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 #include "platform/graphics/Canvas.h"
 
@@ -228,9 +229,12 @@ void TObjectEditor::SelectInBand() {
   TWinControl* owner = TWinControl::FindControl(DragState.Window);
   if (!owner) return;
   std::vector<TControl*> children;
-  for (int32_t i = 0; i < owner->ControlCount(); ++i) children.push_back(owner->Controls(i));
+  for (int32_t i = 0; i < owner->ControlCount(); ++i)
+    if (owner->Controls(i)->Owner() == Form) children.push_back(owner->Controls(i));
+  // Containers stand in the edited control's window only.
+  if (DragState.Window == EditHandle)
+    children.insert(children.end(), Containers.begin(), Containers.end());
   for (TControl* child : children) {
-    if (child->Owner() != Form) continue;
     TRect r = child->BoundsRect();
     bool touches = std::max(r.Left, band.Left) < std::min(r.Right, band.Right) &&
                    std::max(r.Top, band.Top) < std::min(r.Bottom, band.Bottom);

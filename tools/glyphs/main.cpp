@@ -3,6 +3,7 @@
 //   glyphs packages/PKGSTD30/resources            the standard package's palette
 //   glyphs --editor apps/MorvaneEditor/resources  the editor's tool bar
 //   glyphs --inspector inspector/resources        the object inspector's bitmaps
+//   glyphs --library library/resources            the palette's and containers' own
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 
 #include "EditorGlyphs.h"
 #include "InspectorBitmaps.h"
+#include "LibraryGlyphs.h"
 #include "StandardGlyphs.h"
 
 namespace {
@@ -33,16 +35,20 @@ int WriteInspectorBitmaps(int argc, char** argv, const QDir& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool editor = argc == 3 && std::string(argv[1]) == "--editor";
-  const bool inspector = argc == 3 && std::string(argv[1]) == "--inspector";
-  if (argc != 2 && !editor && !inspector) {
-    std::fprintf(stderr, "usage: %s [--editor | --inspector] <folder>\n", argv[0]);
+  const std::string set = argc == 3 ? argv[1] : "";
+  const bool editor = set == "--editor";
+  const bool inspector = set == "--inspector";
+  const bool library = set == "--library";
+  if (argc != 2 && !editor && !inspector && !library) {
+    std::fprintf(stderr, "usage: %s [--editor | --inspector | --library] <folder>\n", argv[0]);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
   if (inspector) return WriteInspectorBitmaps(argc, argv, folder);
   try {
-    for (const GlyphDrawing& drawing : editor ? EditorGlyphs() : StandardGlyphs()) {
+    for (const GlyphDrawing& drawing : editor    ? EditorGlyphs()
+                                       : library ? LibraryGlyphs()
+                                                 : StandardGlyphs()) {
       GlyphCanvas canvas;
       drawing.Draw(canvas);
       if (canvas.Image().pixel(0, GlyphCanvas::Size - 1) != GlyphColors::Background) {

@@ -1,0 +1,11 @@
+// A registration procedure that must never be called: its module is no
+// design package the designer can read.
+#include "platform/design/ComponentRegistration.h"
+#include "platform/design/PackageUnit.h"
+#include "tests/library/packages/TestComponent.h"
+
+namespace {
+TEST_PACKAGE_COMPONENT(TProgramUnitThing, TComponent);
+}  // namespace
+
+MORVANE_UNIT_REGISTER(ProgramUnit) { RegisterComponents("Unreadable", {ClassOf<TProgramUnitThing>()}); }
