@@ -202,7 +202,9 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
 bool TWinControl::CanFocus() const {
   TCustomForm* form = ParentForm();
   if (!form) return FVisible && FEnabled;
-  for (const TControl* c = this; c; c = c->Parent())
+  // The form itself does not count: a dialog names the control that gets the
+  // focus (ActiveControl) before it is shown.
+  for (const TControl* c = this; c && c != form; c = c->Parent())
     if (!c->Visible() || !c->Enabled()) return false;
   return true;
 }

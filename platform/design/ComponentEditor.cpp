@@ -41,7 +41,7 @@ void TDefaultEditor::Edit() {
   FBest = nullptr;
   FBestRank = static_cast<int>(std::size(PreferredEvents));
   try {
-    GetComponentProperties(&components, tkMethods(), Designer(), [&](TPropertyEditor* editor) {
+    GetComponentProperties(&components, tkAny(), Designer(), [&](TPropertyEditor* editor) {
       std::unique_ptr<TPropertyEditor> owned(editor);
       if (!goOn) return;
       bool freeEditor = true;
@@ -60,6 +60,7 @@ void TDefaultEditor::Edit() {
 
 void TDefaultEditor::EditProperty(TPropertyEditor* PropertyEditor, bool& Continue, bool& FreeEditor) {
   (void)Continue;
+  if (PropertyEditor->GetPropType()->Kind != tkMethod) return;
   const std::string name = PropertyEditor->GetName();
   for (int rank = 0; rank < FBestRank; ++rank) {
     if (!SameText(name, PreferredEvents[rank])) continue;

@@ -36,10 +36,11 @@ class TComponentEditor : public TObject {
 };
 using TComponentEditorClass = TClass;
 
-// The editor of components without one of their own: Edit walks the
-// component's event editors through EditProperty and edits the one chosen.
-// The base choice is the first of OnCreate, OnChange and OnClick that the
-// component has, in that order of preference.
+// The editor of components without one of their own: Edit walks the editors
+// of all the component's properties through EditProperty and edits the one
+// chosen. The base choice is the event among OnCreate, OnChange and OnClick
+// that comes first in that order of preference; descendants may pick other
+// properties (an image's picture).
 class TDefaultEditor : public TComponentEditor {
   MORVANE_CLASS(TDefaultEditor, TComponentEditor)
 

@@ -1,6 +1,7 @@
 #include "platform/graphics/Graphic.h"
 
 #include "platform/classes/Filer.h"
+#include "platform/core/Exceptions.h"
 
 void TGraphic::SetTransparent(bool value) {
   if (value == FTransparent) return;
@@ -20,7 +21,13 @@ void TGraphic::Changed() {
 
 void TGraphic::LoadFromFile(const std::string& fileName) {
   TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
-  LoadFromStream(stream);
+  // The reader says what is wrong with the data; the user also needs to know
+  // which file holds it.
+  try {
+    LoadFromStream(stream);
+  } catch (const EInvalidGraphic& e) {
+    throw EInvalidGraphic("Cannot load the picture \"" + fileName + "\": " + e.Message());
+  }
 }
 
 void TGraphic::SaveToFile(const std::string& fileName) {

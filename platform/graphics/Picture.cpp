@@ -99,9 +99,9 @@ void TPicture::LoadFromClipboardFormat(UINT format, HANDLE data) {
 }
 
 void TPicture::SaveToClipboardFormat(UINT& format, HANDLE& data) {
+  if (!FGraphic || FGraphic->Empty()) throw EInvalidGraphic("The picture is empty: there is nothing to copy");
   auto* bitmap = dynamic_cast<TBitmap*>(FGraphic);
-  if (!bitmap || bitmap->Empty())
-    throw EInvalidGraphic("Only bitmaps can go to the clipboard");
+  if (!bitmap) throw EInvalidGraphic("Only bitmaps can go to the clipboard");
   format = CF_BITMAP;
   data = CreateBitmapHandle(bitmap->Image());
 }

@@ -340,3 +340,10 @@ void StopPumpTimer(int qtTimerId) {
 void SetMessageExceptionHandler(std::function<void(std::exception_ptr)> handler) {
   ExceptionHandler() = std::move(handler);
 }
+
+void CallGuarded(const std::function<void()>& f) {
+  Guarded([&] {
+    f();
+    return true;
+  });
+}

@@ -44,3 +44,7 @@ DWORD GetMessageTime();
 // pump delivers a Qt event (Qt must never see it). The application object sets
 // it; without one the message goes to standard error.
 void SetMessageExceptionHandler(std::function<void(std::exception_ptr)> handler);
+// Runs f and hands an exception it lets out to that same handler. For the
+// controls' answers to Qt's signals (a button's click, an edit's change),
+// which run inside Qt's own handling of an event, after the pump let it go.
+void CallGuarded(const std::function<void()>& f);

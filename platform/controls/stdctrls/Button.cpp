@@ -30,7 +30,8 @@ QWidget* TButton::CreateNativeWidget(const TCreateParams&, QWidget* parent) {
   button->setAutoDefault(false);
   button->setDefault(FDefault);
   // The native button has its own mouse and Space handling; its click is ours.
-  QObject::connect(button, &QPushButton::clicked, [this] { Click(); });
+  // A handler that raises is reported like any other, never seen by Qt.
+  QObject::connect(button, &QPushButton::clicked, [this] { CallGuarded([this] { Click(); }); });
   return button;
 }
 

@@ -57,7 +57,7 @@ QWidget* TCustomEdit::CreateNativeWidget(const TCreateParams& params, QWidget* p
     multi->setFrameShape(FBorderStyle == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
     multi->setReadOnly(params.Style & ES_READONLY);
     QObject::connect(multi, &QPlainTextEdit::textChanged, [this] {
-      if (!FControlState.Contains(csCreating)) Change();
+      if (!FControlState.Contains(csCreating)) CallGuarded([this] { Change(); });
     });
     widget = multi;
   } else {
@@ -68,7 +68,7 @@ QWidget* TCustomEdit::CreateNativeWidget(const TCreateParams& params, QWidget* p
     line->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
     line->setEchoMode((params.Style & ES_PASSWORD) ? QLineEdit::Password : QLineEdit::Normal);
     QObject::connect(line, &QLineEdit::textChanged, [this] {
-      if (!FControlState.Contains(csCreating)) Change();
+      if (!FControlState.Contains(csCreating)) CallGuarded([this] { Change(); });
     });
     widget = line;
   }

@@ -59,7 +59,17 @@ void TMemoStrings::Insert(int32_t index, const std::string& s) {
 
 void TMemoStrings::SetText(const std::string& text) {
   // One final line break ends the last line rather than starting another.
-  std::string body = text;
+  std::string body;
+  body.reserve(text.size());
+  // An edit control's text ends at a NUL; a file that holds some (a binary
+  // one loaded by mistake) shows them as replacement characters, the way
+  // bytes that are no UTF-8 show, instead of losing everything after them.
+  for (char c : text) {
+    if (c == '\0')
+      body += "\xEF\xBF\xBD";
+    else
+      body += c;
+  }
   if (!body.empty() && body.back() == '\n') body.pop_back();
   if (!body.empty() && body.back() == '\r') body.pop_back();
   FMemo->SetText(body);
