@@ -5,10 +5,6 @@
 // Where the containers of non-visual components and the design popup menu
 // plug in. Containers are not made yet, so Containers stays empty.
 
-// The design popup menu is built and shown once its commands exist.
-TPopupMenu* TObjectEditor::CreatePopupMenu() { return nullptr; }
-void TObjectEditor::ShowPopupMenu(TPoint) {}
-
 void TObjectEditor::CreateContainers() {}
 
 void TObjectEditor::FreeContainers() {
