@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "editors/ObjAPal.h"
@@ -69,4 +70,23 @@ std::string ItemsOf(TListBox* list) {
   for (int32_t i = 0; i < list->Items()->Count(); ++i)
     items += (i ? "|" : "") + list->Items()->Strings(i);
   return items;
+}
+
+void ListMouse(TListBox* list, TListMouse what, QPoint local) {
+  QWidget* outer = WindowWidget(list->Handle());
+  QWidget* target = outer->childAt(local);
+  if (!target) target = outer;
+  const QPoint at = target->mapFrom(outer, local);
+  static const QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove,
+                                       QEvent::MouseButtonRelease};
+  const Qt::MouseButtons buttons = what == lmRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent event(types[what], QPointF(at), target->mapToGlobal(QPointF(at)),
+                    what == lmMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+  ProcessEvents();
+}
+
+QPoint ItemPoint(TListBox* list, int32_t index) {
+  const TRect r = list->ItemRect(index);
+  return {r.Left + 10, (r.Top + r.Bottom) / 2};
 }

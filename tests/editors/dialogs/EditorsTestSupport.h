@@ -12,5 +12,11 @@ void ClickOn(TControl* control);
 void ClickAt(TControl* control, QPoint local);
 // Types text into the focused part of a windowed control, key by key.
 void TypeText(TWinControl* control, const std::string& text);
+// Mouse input on an item of a list box, sent to the part of the list that
+// shows the items, as a user's pointer reaches it.
+enum TListMouse { lmPress, lmMove, lmRelease };
+void ListMouse(class TListBox* list, TListMouse what, QPoint local);
+// The middle of item index of list (index = count: just below the last).
+QPoint ItemPoint(class TListBox* list, int32_t index);
 // The items of a list box, "|" between them.
 std::string ItemsOf(class TListBox* list);
