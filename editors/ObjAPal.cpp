@@ -191,8 +191,13 @@ void TAlignPalette::Loaded() {
   ShowHintsItem = ObjectAs<TMenuItem>(found("ShowHintsItem"));
   HideItem = ObjectAs<TMenuItem>(found("HideItem"));
   Help = ObjectAs<TMenuItem>(found("Help"));
-  for (TSpeedButton* button : {btnLeft, bnHCenter, bnHWinCenter, bnHSpace, bnRight, bnTop, bnVCenter, bnVWinCenter, bnVSpace, bnBottom})
-    LoadAlignGlyph(button->Glyph(), static_cast<uint8_t>(button->Tag()));
+  for (TSpeedButton* button : {btnLeft, bnHCenter, bnHWinCenter, bnHSpace, bnRight, bnTop,
+                               bnVCenter, bnVWinCenter, bnVSpace, bnBottom}) {
+    // Set whole, so that the button counts the images side by side.
+    TBitmap glyph;
+    LoadAlignGlyph(&glyph, static_cast<uint8_t>(button->Tag()));
+    button->SetGlyph(&glyph);
+  }
 }
 
 void TAlignPalette::AlignButtonClick(TObject* Sender) {

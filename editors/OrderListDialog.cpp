@@ -77,8 +77,12 @@ void TOrderListDialog::Loaded() {
   OKButton = ObjectAs<TButton>(found("OKButton"));
   CancelButton = ObjectAs<TButton>(found("CancelButton"));
   HelpButton = ObjectAs<TButton>(found("HelpButton"));
-  LoadArrowGlyph(UpButton->Glyph(), true);
-  LoadArrowGlyph(DownButton->Glyph(), false);
+  // Set whole, so that the buttons count the images side by side.
+  for (TBitBtn* button : {UpButton, DownButton}) {
+    TBitmap glyph;
+    LoadArrowGlyph(&glyph, button == UpButton);
+    button->SetGlyph(&glyph);
+  }
 }
 
 void TOrderListDialog::AddItem(TComponent* Component) {

@@ -72,7 +72,7 @@ TEST_F(TTabOrderFixture, ListsTheContainersOwnWindowedChildrenInTabOrder) {
     EXPECT_EQ(d->ClientHeight(), 258);
     EXPECT_EQ(d->Label1->Caption(), "&Controls listed in tab order:");
     EXPECT_EQ(d->Label1->FocusControl(), d->OrderList());
-    EXPECT_FALSE(d->UpButton->Glyph()->Empty());
+    EXPECT_EQ(d->UpButton->NumGlyphs(), 2);
   })) << "OK without working on the order applies nothing";
   EXPECT_EQ(Listed, "Edit1: TEdit|Edit2: TEdit|Inner: TPanel|Edit3: TEdit");
   EXPECT_TRUE(Edit(Form, mrCancel) == false);
