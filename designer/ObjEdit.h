@@ -17,6 +17,8 @@
 //   ObjEditClipboard.cpp   cut, copy, paste and delete
 //   ObjEditStreams.cpp     the form stream and form files
 //   ObjEditContainers.cpp  the containers of non-visual components (EditContainer.h)
+//   ObjEditGeometry.cpp    aligning, centring and sizing groups; grid and z-order
+//   ObjEditPopup.cpp       the design popup menu and its commands
 
 #include <cstdint>
 #include <memory>
@@ -245,6 +247,14 @@ class TObjectEditor : public TObjEditor {
   void CancelTracking();
   void MoveSelection(int32_t DX, int32_t DY);
   void ResizeSelection(int32_t DW, int32_t DH);
+
+  // ---- group geometry and order (codes of AlignmentCodes.h) --------------------
+  void AlignSelection(uint8_t Code);
+  void CenterSelection(uint8_t Code);
+  void SizeSelection(uint8_t WidthCode, uint8_t HeightCode, int32_t Width, int32_t Height);
+  void AlignToGrid();
+  void BringToFront();
+  void SendToBack();
 
   // ---- placing ----------------------------------------------------------------
   void SetInsertClass(TControl* Notify, TComponentClass AClass);

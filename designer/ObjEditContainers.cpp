@@ -3,12 +3,7 @@
 #include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 
-// The containers of non-visual components on the design surface, and where
-// the design popup menu plugs in.
-
-// The design popup menu is built and shown once its commands exist.
-TPopupMenu* TObjectEditor::CreatePopupMenu() { return nullptr; }
-void TObjectEditor::ShowPopupMenu(TPoint) {}
+// The containers of non-visual components on the design surface.
 
 void TObjectEditor::CreateContainers() {
   if (!EditControl) return;

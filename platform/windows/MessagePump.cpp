@@ -138,8 +138,8 @@ bool HandleMouse(QWidget* receiver, QMouseEvent* e) {
   if (!r || OnMenuBar(receiver, *r)) return false;
   UINT msg = MouseMessage(e->type(), e->button());
   if (msg == WM_NULL) return false;
-  if (IsPropagatedCopy(receiver, {e->type(), e->timestamp(), e->globalPosition(), int(e->button()), e->modifiers()}))
-    return false;
+  const TInputSignature signature{e->type(), e->timestamp(), e->globalPosition(), int(e->button()), e->modifiers()};
+  if (IsPropagatedCopy(receiver, signature)) return false;
   NoteInputState(e->modifiers(), e->buttons());
   POINT global = ConfineCursorPoint({e->globalPosition().toPoint().x(), e->globalPosition().toPoint().y()});
   SetLogicalCursorPos(global);
@@ -156,7 +156,12 @@ bool HandleMouse(QWidget* receiver, QMouseEvent* e) {
   m.time = static_cast<DWORD>(e->timestamp());
   m.pt = global;
   TWindowRecord* receiverRecord = FindWindowRecord(r->Handle);
-  return RunInputMessage(m, *receiverRecord);
+  const bool consumed = RunInputMessage(m, *receiverRecord);
+  // A press may run input of its own before it returns (a popup menu, a
+  // modal dialog); its copies on the way up must still be known as copies.
+  LastInput = signature;
+  LastReceiver = receiver;
+  return consumed;
 }
 
 bool HandleWheel(QWidget* receiver, QWheelEvent* e) {

@@ -123,6 +123,8 @@ TEST_F(TAttachFixture, KeyAndRightButtonReleasesNeverReachTheForm) {
   };
   TObjectEditor* designer = CreateDesigner(Form, nullptr);
   KeyStroke(Edit, Qt::Key_A);
+  TModalResponder menus;
+  menus.Answer(mrCancel);  // the design popup menu
   MousePress(Form, {300, 200}, Qt::NoModifier, Qt::RightButton);
   MouseRelease(Form, {300, 200}, Qt::NoModifier, Qt::RightButton);
   EXPECT_TRUE(KeysDown.empty());

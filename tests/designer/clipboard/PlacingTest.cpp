@@ -88,7 +88,10 @@ TEST_F(Placing, APressPlacesTheClassWhereTheMouseWentAndTellsThePalette) {
 TEST_F(Placing, CancellingTellsThePaletteWithNoComponent) {
   TPaletteDouble Palette;
   Designer->SetInsertClass(Palette.Control, TButton::StaticClass());
-  // A right press while the new control is being dragged cancels placing.
+  // A right press while the new control is being dragged cancels placing
+  // (and opens the design popup menu, cancelled here).
+  TModalResponder Menus;
+  Menus.Answer(mrCancel);
   MousePress(Form(), {50, 60});
   MouseMoveTo(Form(), {90, 90}, Qt::LeftButton);
   MousePress(Form(), {90, 90}, Qt::NoModifier, Qt::RightButton);

@@ -124,6 +124,10 @@ TEST_F(TInputFixture, PressingTheEmptySurfaceClearsAndRightPressingClearsSilentl
 
   Click(Button1);
   Inspector.ClearCalls();
+  // Each right press opens the design popup menu, which is cancelled here.
+  TModalResponder menus;
+  menus.Answer(mrCancel);
+  menus.Answer(mrCancel);
   MousePress(Form, {300, 250}, Qt::NoModifier, Qt::RightButton);
   MouseRelease(Form, {300, 250}, Qt::NoModifier, Qt::RightButton);
   EXPECT_EQ(Selected(), "");
@@ -133,11 +137,14 @@ TEST_F(TInputFixture, PressingTheEmptySurfaceClearsAndRightPressingClearsSilentl
   MouseRelease(Button2, {5, 5}, Qt::NoModifier, Qt::RightButton);
   EXPECT_EQ(Selected(), "Button2");
   EXPECT_EQ(LastReport(), "InspectObject Button2");
+  EXPECT_EQ(menus.Pending(), 0u);
 }
 
 TEST_F(TInputFixture, ARightPressCancelsAMove) {
   MousePress(Button1, {5, 5});
   ASSERT_EQ(Designer->DragState.Kind, dkMove);
+  TModalResponder menus;
+  menus.Answer(mrCancel);  // the design popup menu
   MousePress(Button1, {5, 5}, Qt::NoModifier, Qt::RightButton);
   EXPECT_EQ(Designer->DragState.Kind, dkNone);
   MouseRelease(Button1, {5, 5}, Qt::NoModifier, Qt::RightButton);
