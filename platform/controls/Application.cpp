@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "platform/controls/BasicAction.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MessageDialogs.h"
 #include "platform/windows/Windows.h"
@@ -57,6 +58,7 @@ void TApplication::HandleMessage() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   bool done = true;
   if (OnIdle) OnIdle(this, done);
+  UpdateLinkedActions();
 }
 
 std::string TApplication::ExeName() const {

@@ -1,5 +1,6 @@
 #include "platform/controls/Control.h"
 
+#include "platform/controls/ControlActionLink.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/MenuHooks.h"
 #include "platform/controls/WinControl.h"
@@ -71,6 +72,7 @@ TControl::~TControl() {
   if (TheCaptureControl == this) TheCaptureControl = nullptr;
   if (TheMouseControl == this) TheMouseControl = nullptr;
   if (FParent) FParent->DetachChild(this);
+  delete FActionLink;
   delete FFont;
 }
 
@@ -381,8 +383,37 @@ void TControl::SetParentComponent(TComponent* value) {
 }
 
 void TControl::Click() {
-  if (OnClick) OnClick(this);
+  // The control's own OnClick wins over its action, as long as it is not
+  // the action's handler itself.
+  TBasicAction* action = Action();
+  if (OnClick && (!action || OnClick != action->OnExecute))
+    OnClick(this);
+  else if (action && !Designing())
+    FActionLink->Execute();
+  else if (OnClick)
+    OnClick(this);
 }
+
+TBasicAction* TControl::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+TControlActionLink* TControl::CreateActionLink() { return new TControlActionLink(this); }
+
+void TControl::SetAction(TBasicAction* value) {
+  if (!value) {
+    delete FActionLink;
+    FActionLink = nullptr;
+    return;
+  }
+  if (!FActionLink) FActionLink = CreateActionLink();
+  FActionLink->SetAction(value);
+  if (const TActionProperties* properties = value->Properties())
+    FActionLink->TakeAll(*properties, ComponentState().Contains(csLoading));
+}
+
+bool TControl::IsCaptionStored() const { return !FActionLink || !FActionLink->IsCaptionLinked(); }
+bool TControl::IsEnabledStored() const { return !FActionLink || !FActionLink->IsEnabledLinked(); }
+bool TControl::IsHintStored() const { return !FActionLink || !FActionLink->IsHintLinked(); }
+bool TControl::IsVisibleStored() const { return !FActionLink || !FActionLink->IsVisibleLinked(); }
 
 void TControl::DblClick() {
   if (OnDblClick) OnDblClick(this);
@@ -536,5 +567,5 @@ void TControl::Publish(TPublisher<TControl>& p) {
   p.Property("Width", &TControl::Width, &TControl::SetWidth);
   p.Property("Height", &TControl::Height, &TControl::SetHeight);
   p.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Type(TypeInfoTCursor()).Default(crDefault);
-  p.Property("Hint", &TControl::Hint, &TControl::SetHint);
+  p.Property("Hint", &TControl::Hint, &TControl::SetHint).Stored(&TControl::IsHintStored);
 }

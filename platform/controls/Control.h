@@ -26,6 +26,8 @@
 
 class TWinControl;
 class TCustomForm;
+class TBasicAction;
+class TControlActionLink;
 
 class TControl : public TComponent {
   MORVANE_CLASS(TControl, TComponent)
@@ -98,6 +100,24 @@ class TControl : public TComponent {
   // component reference here, so that this layer does not depend on menus.
   TComponent* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TComponent* value);
+
+  // The action the control stands for: the control shows its caption, hint,
+  // enabled state and visibility, and a click runs it (unless the control
+  // has an OnClick of its own). Null for none.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* value);
+  TControlActionLink* ActionLink() const { return FActionLink; }
+  // What the action sets on controls that can be checked or show an image;
+  // nothing on the others.
+  virtual bool ActionChecked() const { return false; }
+  virtual void SetActionChecked(bool) {}
+  virtual int32_t ActionImageIndex() const { return -1; }
+  virtual void SetActionImageIndex(int32_t) {}
+  // Values the action gives are not written to the form file.
+  bool IsCaptionStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsVisibleStored() const;
 
   TCaption Caption() const { return GetText(); }
   void SetCaption(const TCaption& value) { SetText(value); }
@@ -173,6 +193,8 @@ class TControl : public TComponent {
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
   bool Designing() const { return ComponentState().Contains(csDesigning); }
+  // The link a new action gets; clients with more to take derive their own.
+  virtual TControlActionLink* CreateActionLink();
 
   void WMMouseButtonDown(TMessage& message);
   void WMMouseButtonUp(TMessage& message);
@@ -204,6 +226,7 @@ class TControl : public TComponent {
   bool FShowHint = false;
   bool FParentShowHint = true;
   TComponent* FPopupMenu = nullptr;
+  TControlActionLink* FActionLink = nullptr;
   std::string FText;
   TControlStyle FControlStyle{csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
   TControlState FControlState;

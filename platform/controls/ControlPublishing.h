@@ -14,12 +14,18 @@
 // The helpers carry the platform's defaults and stored rules, so that a
 // value equal to what a new control has is not written.
 
+#include "platform/controls/BasicAction.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/WinControl.h"
 
 template <class T>
 void PublishAlign(TPublisher<T>& p) {
   p.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alNone);
+}
+// The action the control stands for.
+template <class T>
+void PublishAction(TPublisher<T>& p) {
+  p.Property("Action", &TControl::Action, &TControl::SetAction);
 }
 template <class T>
 void PublishAnchors(TPublisher<T>& p) {
@@ -29,7 +35,9 @@ void PublishAnchors(TPublisher<T>& p) {
 }
 template <class T>
 void PublishCaption(TPublisher<T>& p) {
-  p.Property("Caption", &TControl::Caption, &TControl::SetCaption).Type(TypeInfoTCaption());
+  p.Property("Caption", &TControl::Caption, &TControl::SetCaption)
+      .Type(TypeInfoTCaption())
+      .Stored(&TControl::IsCaptionStored);
 }
 template <class T>
 void PublishColor(TPublisher<T>& p) {
@@ -40,7 +48,9 @@ void PublishColor(TPublisher<T>& p) {
 }
 template <class T>
 void PublishEnabled(TPublisher<T>& p) {
-  p.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled).Default(true);
+  p.Property("Enabled", &TControl::Enabled, &TControl::SetEnabled)
+      .Default(true)
+      .Stored(&TControl::IsEnabledStored);
 }
 template <class T>
 void PublishFont(TPublisher<T>& p) {
@@ -70,7 +80,9 @@ void PublishShowHint(TPublisher<T>& p) {
 }
 template <class T>
 void PublishVisible(TPublisher<T>& p) {
-  p.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(true);
+  p.Property("Visible", &TControl::Visible, &TControl::SetVisible)
+      .Default(true)
+      .Stored(&TControl::IsVisibleStored);
 }
 template <class T>
 void PublishTabOrder(TPublisher<T>& p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/menus/Menu.h"
+#include "platform/controls/menus/MenuActionLink.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 
@@ -31,6 +32,7 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 TMenuItem::~TMenuItem() {
   if (FParent) FParent->Remove(this);
   Clear();
+  delete FActionLink;
 }
 
 TMenuItem* TMenuItem::Items(int32_t index) const {
@@ -158,21 +160,40 @@ void TMenuItem::SetImageIndex(int32_t value) {
   MenuChanged();
 }
 
-void TMenuItem::SetAction(TComponent* value) {
-  if (FAction) FAction->RemoveFreeNotification(this);
-  FAction = value;
-  if (value) value->FreeNotification(this);
+TBasicAction* TMenuItem::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TMenuItem::SetAction(TBasicAction* value) {
+  if (!value) {
+    delete FActionLink;
+    FActionLink = nullptr;
+    return;
+  }
+  if (!FActionLink) FActionLink = new TMenuActionLink(this);
+  FActionLink->SetAction(value);
+  if (const TActionProperties* properties = value->Properties())
+    FActionLink->TakeAll(*properties, ComponentState().Contains(csLoading));
 }
 
-void TMenuItem::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  if (operation == opRemove && component == FAction) FAction = nullptr;
-}
+bool TMenuItem::IsCaptionStored() const { return !FActionLink || !FActionLink->IsCaptionLinked(); }
+bool TMenuItem::IsCheckedStored() const { return !FActionLink || !FActionLink->IsCheckedLinked(); }
+bool TMenuItem::IsEnabledStored() const { return !FActionLink || !FActionLink->IsEnabledLinked(); }
+bool TMenuItem::IsHintStored() const { return !FActionLink || !FActionLink->IsHintLinked(); }
+bool TMenuItem::IsImageIndexStored() const { return !FActionLink || !FActionLink->IsImageIndexLinked(); }
+bool TMenuItem::IsShortCutStored() const { return !FActionLink || !FActionLink->IsShortCutLinked(); }
+bool TMenuItem::IsVisibleStored() const { return !FActionLink || !FActionLink->IsVisibleLinked(); }
 
 void TMenuItem::Click() {
   if (!FEnabled) return;
-  if (FAutoCheck) SetChecked(!FChecked);
-  if (OnClick) OnClick(this);
+  // An item linked to an action leaves the checking to the action, which
+  // gives its new state back to every client.
+  TBasicAction* action = Action();
+  if (FAutoCheck && !action) SetChecked(!FChecked);
+  if (OnClick && (!action || OnClick != action->OnExecute))
+    OnClick(this);
+  else if (action && !ComponentState().Contains(csDesigning))
+    FActionLink->Execute();
+  else if (OnClick)
+    OnClick(this);
 }
 
 TMenu* TMenuItem::GetParentMenu() const {
@@ -212,20 +233,32 @@ void TMenuItem::Publish(TPublisher<TMenuItem>& p) {
   p.Property("AutoLineReduction", &TMenuItem::AutoLineReduction, &TMenuItem::SetAutoLineReduction)
       .Default(maParent);
   p.Property("Break", &TMenuItem::Break, &TMenuItem::SetBreak).Default(mbNone);
-  p.Property("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption).Type(TypeInfoTCaption());
-  p.Property("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked).Default(false);
+  p.Property("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption)
+      .Type(TypeInfoTCaption())
+      .Stored(&TMenuItem::IsCaptionStored);
+  p.Property("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked)
+      .Default(false)
+      .Stored(&TMenuItem::IsCheckedStored);
   p.Property("Default", &TMenuItem::Default, &TMenuItem::SetDefault).Default(false);
-  p.Property("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled).Default(true);
+  p.Property("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled)
+      .Default(true)
+      .Stored(&TMenuItem::IsEnabledStored);
   p.Property("GroupIndex", &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex).Default(0);
   p.Property("HelpContext", &TMenuItem::HelpContext, &TMenuItem::SetHelpContext)
       .Type(TypeInfoTHelpContext())
       .Default(0);
-  p.Property("Hint", &TMenuItem::Hint, &TMenuItem::SetHint);
+  p.Property("Hint", &TMenuItem::Hint, &TMenuItem::SetHint).Stored(&TMenuItem::IsHintStored);
   p.Property("ImageIndex", &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex)
       .Type(TypeInfoTImageIndex())
-      .Default(-1);
+      .Default(-1)
+      .Stored(&TMenuItem::IsImageIndexStored);
   p.Property("RadioItem", &TMenuItem::RadioItem, &TMenuItem::SetRadioItem).Default(false);
-  p.Property("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut).Type(TypeInfoTShortCut()).Default(0);
-  p.Property("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible).Default(true);
+  p.Property("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut)
+      .Type(TypeInfoTShortCut())
+      .Default(0)
+      .Stored(&TMenuItem::IsShortCutStored);
+  p.Property("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible)
+      .Default(true)
+      .Stored(&TMenuItem::IsVisibleStored);
   p.Event("OnClick", &TMenuItem::OnClick);
 }

@@ -14,6 +14,8 @@
 #include "platform/controls/menus/ShortCuts.h"
 
 class TMenu;
+class TBasicAction;
+class TMenuActionLink;
 
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 MORVANE_ENUM_TYPEINFO(TMenuBreak, mbNone, mbBreak, mbBarBreak);
@@ -85,12 +87,21 @@ class TMenuItem : public TComponent {
   void SetHelpContext(int32_t value) { FHelpContext = value; }
   int32_t ImageIndex() const { return FImageIndex; }
   void SetImageIndex(int32_t value);
-  // The action the item stands for; a plain reference kept for the files.
-  TComponent* Action() const { return FAction; }
-  void SetAction(TComponent* value);
+  // The action the item stands for: the item shows its state and a click
+  // runs it (unless the item has an OnClick of its own). Null for none.
+  TBasicAction* Action() const;
+  void SetAction(TBasicAction* value);
+  // Values the action gives are not written to the form file.
+  bool IsCaptionStored() const;
+  bool IsCheckedStored() const;
+  bool IsEnabledStored() const;
+  bool IsHintStored() const;
+  bool IsImageIndexStored() const;
+  bool IsShortCutStored() const;
+  bool IsVisibleStored() const;
 
-  // Toggles Checked when AutoCheck holds, then fires OnClick; nothing for a
-  // disabled item.
+  // Toggles Checked when AutoCheck holds, then fires OnClick or runs the
+  // action; nothing for a disabled item.
   virtual void Click();
   TNotifyEvent OnClick;
 
@@ -106,7 +117,6 @@ class TMenuItem : public TComponent {
   static void Publish(TPublisher<TMenuItem>& p);
 
  protected:
-  void Notification(TComponent* component, TOperation operation) override;
   // Tells the menu that it must show itself again.
   void MenuChanged();
 
@@ -133,7 +143,7 @@ class TMenuItem : public TComponent {
   std::string FHint;
   int32_t FHelpContext = 0;
   int32_t FImageIndex = -1;
-  TComponent* FAction = nullptr;
+  TMenuActionLink* FActionLink = nullptr;
 };
 
 // The caption without its accelerator marks: "&Save && Exit" -> "Save & Exit".

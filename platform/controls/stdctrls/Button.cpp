@@ -87,6 +87,7 @@ void TButton::Messages(TMessageMap<TButton>& m) {
 }
 
 void TButton::Publish(TPublisher<TButton>& p) {
+  PublishAction(p);
   PublishAnchors(p);
   p.Property("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(false);
   PublishCaption(p);

@@ -109,15 +109,17 @@ void TLabel::CMTextChanged(TMessage&) {
 
 void TLabel::CMFontChanged(TMessage&) { AdjustBounds(); }
 
-void TLabel::CMDialogChar(TMessage& message) {
+void FocusAccelerated(TMessage& message, const std::string& caption, bool showAccelChar, TWinControl* focusControl) {
   char c = static_cast<char>(std::toupper(static_cast<int>(message.WParam & 0xFF)));
   message.Result = 0;
-  if (!FShowAccelChar || !FFocusControl || c == 0 || AccelCharOf(Caption()) != c) return;
-  if (FFocusControl->CanFocus()) {
-    FFocusControl->SetFocus();
+  if (!showAccelChar || !focusControl || c == 0 || AccelCharOf(caption) != c) return;
+  if (focusControl->CanFocus()) {
+    focusControl->SetFocus();
     message.Result = 1;
   }
 }
+
+void TLabel::CMDialogChar(TMessage& message) { FocusAccelerated(message, Caption(), FShowAccelChar, FFocusControl); }
 
 void TLabel::Messages(TMessageMap<TLabel>& m) {
   m.On<&TLabel::CMTextChanged>(CM_TEXTCHANGED);

@@ -52,3 +52,7 @@ class TLabel : public TGraphicControl {
   bool FShowAccelChar = true;
   bool FWordWrap = false;
 };
+
+// The dialog character of a CM_DIALOGCHAR message focuses focusControl when
+// it is the caption's accelerator; the message's result says whether it did.
+void FocusAccelerated(TMessage& message, const std::string& caption, bool showAccelChar, TWinControl* focusControl);

@@ -8,6 +8,7 @@
 #include "platform/controls/stdctrls/Label.h"
 #include "platform/controls/stdctrls/ListBox.h"
 #include "platform/controls/stdctrls/ScrollBar.h"
+#include "platform/controls/stdctrls/StaticText.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/controls/stdctrls/Edit.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"

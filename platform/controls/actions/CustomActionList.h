@@ -1,0 +1,40 @@
+#pragma once
+// TCustomActionList: a non-visual list of the form's actions. The form owns
+// both the list and its actions; the list holds them in order and frees
+// none of them (the owner does), forgetting each as it goes.
+
+#include <vector>
+
+#include "platform/classes/Component.h"
+
+class TContainedAction;
+
+class TCustomActionList : public TComponent {
+  MORVANE_CLASS(TCustomActionList, TComponent)
+
+ public:
+  explicit TCustomActionList(TComponent* owner);
+  ~TCustomActionList() override;
+
+  int32_t ActionCount() const { return static_cast<int32_t>(FActions.size()); }
+  TContainedAction* Actions(int32_t index) const;
+  int32_t IndexOf(const TContainedAction* action) const;
+  void AddAction(TContainedAction* action);
+  void RemoveAction(TContainedAction* action);
+  // Moves an action of the list to another place (clamped to the list).
+  void MoveAction(TContainedAction* action, int32_t index);
+
+  // The image list of the actions' ImageIndex (a TCustomImageList).
+  TComponent* Images() const { return FImages; }
+  void SetImages(TComponent* value);
+
+  void GetChildren(const TGetChildProc& proc, TComponent* root) override;
+  void SetChildOrder(TComponent* child, int32_t order) override;
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override;
+
+ private:
+  std::vector<TContainedAction*> FActions;
+  TComponent* FImages = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "platform/controls/spin/SpinUnit.h"
+
+#include "platform/classes/ClassRegistry.h"
+#include "platform/controls/spin/SpinEdit.h"
+
+void InitializeSpin() { RegisterClasses({TSpinEdit::StaticClass()}); }
