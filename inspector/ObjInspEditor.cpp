@@ -89,6 +89,9 @@ void TPropInplaceEditor::BoundsChanged() {
 }
 
 void TPropInplaceEditor::PaintWindow(HDC DC) {
+  // The native edit paints its whole window, so the button and the swatch go
+  // on top of it afterwards; the text rectangle keeps the text clear of them.
+  inherited::PaintWindow(DC);
   TCanvas canvas;
   canvas.SetHandle(DC);
   if (ButtonKind != bkNone) {
@@ -107,7 +110,6 @@ void TPropInplaceEditor::PaintWindow(HDC DC) {
       for (int32_t dx : {-2 * w, 0, 2 * w})
         canvas.FillRect(Bounds(r.Left + a + dx, r.Top + a, w, w));
     }
-    ExcludeClipRect(DC, r.Left, r.Top, r.Right, r.Bottom);
   }
   if (EditsColor()) {
     int32_t h = Height();
@@ -116,10 +118,8 @@ void TPropInplaceEditor::PaintWindow(HDC DC) {
     canvas.Pen()->SetStyle(psSolid);
     canvas.Pen()->SetWidth(1);
     canvas.Rectangle(2, 1, h, h - 1);
-    ExcludeClipRect(DC, 2, 1, h, h - 1);
   }
   canvas.SetHandle(nullptr);
-  inherited::PaintWindow(DC);
 }
 
 void TPropInplaceEditor::KeyDown(WORD& Key, TShiftState Shift) {

@@ -76,13 +76,13 @@ void TCompsCombo::WMSetCursor(TMessage& Message) {
 }
 
 void TCompsCombo::PaintWindow(HDC DC) {
+  // Over the native edit's painting, which covers its whole window.
+  inherited::PaintWindow(DC);
   TRect r = ButtonRect();
   UINT state = DFCS_SCROLLCOMBOBOX;
   if (Pressed) state |= DFCS_FLAT | DFCS_PUSHED;
   if (!List) state |= DFCS_INACTIVE;
   DrawFrameControl(DC, &r, DFC_SCROLL, state);
-  ExcludeClipRect(DC, r.Left, r.Top, r.Right, r.Bottom);
-  inherited::PaintWindow(DC);
 }
 
 void TCompsCombo::StopTracking() {

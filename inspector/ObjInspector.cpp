@@ -31,6 +31,8 @@ T* Found(TComponent* root, const char* name) {
 TObjectInspector::TObjectInspector(TComponent*) : TObjectInspector(nullptr, TObjEditor::StaticClass()) {}
 
 TObjectInspector::TObjectInspector(TComponent*, TClass EditorClass) : TObjInspector(nullptr) {
+  // A host that did not start the unit still gets the window it expects.
+  if (!FindFormResource(ClassName())) RegisterObjectInspectorResource();
   InitInheritedComponent(this, TCustomForm::StaticClass());
   PropBook = Found<TPageControl>(this, "PropBook");
   PropSheet = Found<TTabSheet>(this, "PropSheet");

@@ -1,5 +1,6 @@
 #include "inspector/PopList.h"
 
+#include <QAbstractScrollArea>
 #include <QListWidget>
 #include <QPalette>
 #include <QWidget>
@@ -68,6 +69,8 @@ void TPopupListbox::CreateWnd() {
                          Qt::WindowDoesNotAcceptFocus);
   widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
   widget->setFocusPolicy(Qt::NoFocus);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = widget->palette();
   for (auto role : {QPalette::Highlight, QPalette::HighlightedText})
     palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));

@@ -168,7 +168,9 @@ void TAppBuilder::EditDeleteItemClick(TObject*) {
 
 // The inspector window, the alignment palette and package loading arrive
 // with the settings and tool windows.
-void TAppBuilder::ViewObjectInspectorClick(TObject*) {}
+void TAppBuilder::ViewObjectInspectorClick(TObject*) {
+  if (EditorInspector) EditorInspector->Show();
+}
 void TAppBuilder::AdvSpeedButton1Click(TObject*) {}
 void TAppBuilder::AdvSpeedButton2Click(TObject*) {}
 
@@ -232,7 +234,7 @@ TObjectEditor* TAppBuilder::NewDesignForm(const std::string& FileName) {
   // arrive before the designer watches the form, or a new form would start
   // out modified.
   Application->ProcessMessages();
-  TObjectEditor* designer = CreateDesigner(form, nullptr);
+  TObjectEditor* designer = CreateDesigner(form, EditorInspector);
   designer->LiveDrag = true;
   designer->OnDestroy.Bind<&TAppBuilder::DesignerDestroyed>(this);
   FFormFiles->AddObject(FileName, designer);
@@ -337,6 +339,8 @@ void TAppBuilder::ActivateDesignedForm(TObjectEditor* Designer) {
 }
 
 int32_t TAppBuilder::EntryOf(TObjectEditor* Designer) const { return FFormFiles->IndexOfObject(Designer); }
+
+TObjInspector* EditorInspector = nullptr;
 
 void RegisterMorvaneMain() {
   RegisterClasses({TAppBuilder::StaticClass(), TTestForm::StaticClass()});

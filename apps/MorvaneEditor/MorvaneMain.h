@@ -118,6 +118,10 @@ class TAppBuilder : public TForm {
   TObjectEditor* FRunDesigner = nullptr;
 };
 
+// The inspector that the editor's designers report to, or null; the program
+// sets it.
+extern TObjInspector* EditorInspector;
+
 // Registers the main window's form resource and the classes the editor makes
 // by name (TAppBuilder, TTestForm). Call once before CreateForm.
 void RegisterMorvaneMain();

@@ -8,6 +8,8 @@
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "inspector/ObjDraw.h"
+#include "inspector/ObjInsp.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -30,19 +32,31 @@ int main(int argc, char** argv) {
   InitializeObjIntf();
   InitializeObjConst();
   InitializeObjEdit();
+  InitializeObjDraw();
+  InitializeObjInsp();
   RegisterMorvaneMain();
+  // The inspector the designers report to, below the main window's left end,
+  // until the start-up procedure makes the shared one.
+  auto* inspector = new TObjectInspector(nullptr);
+  inspector->SetBounds(0, 140, 260, 480);
+  EditorInspector = inspector;
   int result = 0;
   try {
     Application->Initialize();
     Application->SetTitle("Morvane Editor");
     TAppBuilder* AppBuilder = nullptr;
     Application->CreateForm(AppBuilder);
+    inspector->Show();
     Application->Run();
   } catch (...) {
     Application->HandleException(nullptr);
     result = 1;
   }
   FinalizeObjEdit();
+  EditorInspector = nullptr;
+  inspector->Free();
+  FinalizeObjInsp();
+  FinalizeObjDraw();
   FinalizeObjIntf();
   FinalizeControls();
   return result;

@@ -1,13 +1,18 @@
 // A small program that designs one of its own forms: a form with a panel,
 // buttons, an edit, a label and a check box, with a form designer attached,
-// and a second window whose check box switches between live and outline
-// dragging.
-//   designdemo [--live] [--select NAME[,NAME...]] [--screenshot FILE.png]
+// an object inspector that follows the designer's selection, and a second
+// window whose check box switches between live and outline dragging.
+//   designdemo [--live] [--select NAME[,NAME...]] [--events] [--row NAME [--drop]]
+//              [--screenshot FILE.png] [--inspector-shot FILE.png]
 // --select selects the named controls (one shows the grab handles, several
-// the corner marks); --screenshot writes a picture of the designed form and
-// ends.
+// the corner marks); --events brings the inspector's Events page forward;
+// --row makes the inspector's row of that name current and --drop opens its
+// value list; --screenshot writes a picture of the designed form,
+// --inspector-shot one of the inspector, and the program ends.
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QWidget>
 #include <cstring>
@@ -16,6 +21,9 @@
 
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "inspector/ObjDraw.h"
+#include "inspector/ObjInsp.h"
+#include "inspector/PopList.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
@@ -25,6 +33,10 @@
 #include "platform/controls/stdctrls/Edit.h"
 #include "platform/controls/stdctrls/Label.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
+#include "platform/controls/grids/GridsUnit.h"
+#include "platform/controls/menus/MenusUnit.h"
+#include "platform/controls/tabs/PageControl.h"
+#include "platform/controls/tabs/TabsUnit.h"
 #include "platform/windows/QtWindows.h"
 
 namespace {
@@ -86,6 +98,31 @@ void SelectByNames(TObjectEditor* designer, TForm* form, const std::string& name
   designer->NotifySelection();
 }
 
+// Makes the inspector's row of that name current, opening its value list
+// when asked.
+void ShowRow(TObjectInspector* inspector, const std::string& name, bool drop) {
+  TPropGrid* grid = inspector->PropBook->ActivePage() == inspector->MethodSheet ? inspector->MethodGrid
+                                                                                  : inspector->PropGrid;
+  for (int32_t i = 0; i < grid->VisibleCount(); ++i)
+    if (grid->VisibleRow(i)->Caption == name) {
+      grid->SetRow(i);
+      if (drop && grid->PropEditor()) grid->PropEditor()->DropDown();
+      return;
+    }
+  std::cerr << "No row named " << name << "\n";
+}
+
+// The inspector with whatever floats over it (an open value list).
+bool SaveScreenPart(const QRect& area, const char* file) {
+  QImage image = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                     .toImage();
+  if (image.isNull() || !image.save(file)) {
+    std::cerr << "Cannot write " << file << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,41 +132,69 @@ int main(int argc, char** argv) {
   InitializeExtCtrls();
   InitializeObjIntf();
   InitializeObjConst();
+  InitializeTabs();
+  InitializeGrids();
+  InitializeMenus();
   InitializeObjEdit();
+  InitializeObjDraw();
+  InitializeObjInsp();
   const char* screenshot = nullptr;
+  const char* inspectorShot = nullptr;
+  std::string row;
+  bool events = false;
+  bool drop = false;
   std::string selection;
   bool live = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--live") == 0) live = true;
     if (i + 1 < argc && std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     if (i + 1 < argc && std::strcmp(argv[i], "--select") == 0) selection = argv[i + 1];
+    if (i + 1 < argc && std::strcmp(argv[i], "--inspector-shot") == 0) inspectorShot = argv[i + 1];
+    if (i + 1 < argc && std::strcmp(argv[i], "--row") == 0) row = argv[i + 1];
+    if (std::strcmp(argv[i], "--events") == 0) events = true;
+    if (std::strcmp(argv[i], "--drop") == 0) drop = true;
   }
   int result = 0;
   try {
     TForm* form = MakeDesignedForm();
     TForm* options = MakeOptionsWindow(live);
     form->Show();
-    TObjectEditor* designer = CreateDesigner(form, nullptr);
+    auto* inspector = new TObjectInspector(nullptr);
+    inspector->SetBounds(520, 160, 260, 520);
+    inspector->Show();
+    if (events) inspector->PropBook->SetActivePage(inspector->MethodSheet);
+    TObjectEditor* designer = CreateDesigner(form, inspector);
     designer->LiveDrag = live;
     SelectByNames(designer, form, selection);
-    if (screenshot) {
+    if (!row.empty()) ShowRow(inspector, row, drop);
+    if (screenshot || inspectorShot) {
       Application->ProcessMessages();
-      QImage image = WindowWidget(form->Handle())->grab().toImage();
-      if (!image.save(screenshot)) {
-        std::cerr << "Cannot write " << screenshot << "\n";
-        result = 1;
+      if (screenshot) {
+        QImage image = WindowWidget(form->Handle())->grab().toImage();
+        if (!image.save(screenshot)) {
+          std::cerr << "Cannot write " << screenshot << "\n";
+          result = 1;
+        }
+      }
+      if (inspectorShot) {
+        QRect area = WindowWidget(inspector->Handle())->frameGeometry().adjusted(0, 0, 0, 200);
+        if (!SaveScreenPart(area, inspectorShot)) result = 1;
       }
     } else {
       options->Show();
       Application->Run();
     }
     options->Free();
+    designer->SetEditControl(nullptr);
+    inspector->Free();
     form->Free();
   } catch (const Exception& e) {
     std::cerr << e.ClassName() << ": " << e.Message() << "\n";
     result = 1;
   }
   FinalizeObjEdit();
+  FinalizeObjInsp();
+  FinalizeObjDraw();
   FinalizeObjIntf();
   FinalizeControls();
   return result;

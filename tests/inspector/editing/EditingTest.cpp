@@ -94,4 +94,37 @@ TEST_F(TEditingTest, RefusedValuesShowTheErrorBoxAndLeaveThePropertyUnchanged) {
   EXPECT_FALSE(Designer->IsModified);
 }
 
+TEST_F(TEditingTest, HomeAndEndMoveTheCaretAndUpAndDownTheRow) {
+  StartEditing("Width");
+  int32_t row = Grid->Row();
+  KeyStroke(Editor(), Qt::Key_Home);
+  EXPECT_EQ(Grid->Row(), row);
+  EXPECT_EQ(Editor()->SelStart(), 0);
+  KeyStroke(Editor(), Qt::Key_End);
+  EXPECT_EQ(Editor()->SelStart(), 2);
+  EXPECT_EQ(Grid->Row(), row);
+  KeyStroke(Editor(), Qt::Key_Down);
+  EXPECT_EQ(Grid->Row(), row + 1);
+  KeyStroke(Editor(), Qt::Key_Up);
+  EXPECT_EQ(Grid->Row(), row);
+}
+
+TEST_F(TEditingTest, ReadOnlyValuesCannotBeTyped) {
+  StartEditing("Font");
+  EXPECT_TRUE(Editor()->ReadOnly);
+  TypeText(Editor(), "x");
+  TypeKey(Editor(), Qt::Key_Backspace, "\b");
+  EXPECT_EQ(Editor()->Text(), "(TFont)");
+  EXPECT_FALSE(Editor()->Modified());
+}
+
+TEST_F(TEditingTest, DoubleClickOnAValueStepsToTheNextOfItsList) {
+  StartEditing("ModalResult");
+  std::string before = Editor()->Text();
+  MouseDoubleClick(Editor(), {10, Editor()->Height() / 2});
+  EXPECT_NE(RowNamed(Grid, "ModalResult")->GetValue(), before);
+  EXPECT_EQ(Editor()->Text(), RowNamed(Grid, "ModalResult")->GetValue());
+  EXPECT_TRUE(Designer->IsModified);
+}
+
 }  // namespace
