@@ -8,6 +8,9 @@
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "library/ObjCPal.h"
+#include "library/ObjPkg.h"
+#include "library/ObjStart.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -30,6 +33,10 @@ int main(int argc, char** argv) {
   InitializeObjIntf();
   InitializeObjConst();
   InitializeObjEdit();
+  InitializeObjPkg();
+  InitializeObjStart();
+  // The shared inspector joins here once it exists.
+  InitDesignEnvironment(nullptr, ClassOf<TObjectEditor>(), nullptr, nullptr, nullptr);
   RegisterMorvaneMain();
   int result = 0;
   try {
@@ -42,6 +49,9 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
+  FinalizeObjStart();
+  FinalizeObjCPal();
+  FinalizeObjPkg();
   FinalizeObjEdit();
   FinalizeObjIntf();
   FinalizeControls();
