@@ -87,12 +87,22 @@ TSpeedButton* TComponentPalette::MakeScroller(int32_t ALeft, const char* GlyphNa
 
 // ---- geometry --------------------------------------------------------------------
 
-void TComponentPalette::WMSize(TMessage& Message) {
-  DispatchFrom(inherited::ClassMessageTable(), Message);
+// The platform's size handling ends in Resize, which also runs for a size
+// set before the window exists.
+void TComponentPalette::WMSize(TMessage& Message) { DispatchFrom(inherited::ClassMessageTable(), Message); }
+
+void TComponentPalette::Resize() {
+  inherited::Resize();
+  // Sized by its own construction before its buttons exist.
+  if (!FRightScroller) return;
   PlaceButtonArea();
   if (ComponentState().Contains(csLoading)) return;
   ShowPage(TabIndex(), true);
   UpdateScrollers();
+}
+
+void TComponentPalette::SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t) {
+  inherited::SetBounds(ALeft, ATop, AWidth, PaletteHeight);
 }
 
 void TComponentPalette::PlaceButtonArea() {
@@ -118,12 +128,17 @@ bool TComponentPalette::ButtonInArea(TControl* Button) const {
 
 // ---- pages and buttons -------------------------------------------------------------
 
+namespace {
+// A program that has not started the registry has no pages.
+int32_t PageCount() { return ComponentPages ? ComponentPages->Count() : 0; }
+}  // namespace
+
 void TComponentPalette::Refresh() {
   const bool locked = HandleAllocated() && LockWindowUpdate(Handle());
   FreeButtons();
   Tabs()->BeginUpdate();
   Tabs()->Clear();
-  for (int32_t i = 0; i < ComponentPages->Count(); ++i) Tabs()->Add(ComponentPages->Pages(i)->Name());
+  for (int32_t i = 0; i < PageCount(); ++i) Tabs()->Add(ComponentPages->Pages(i)->Name());
   Tabs()->EndUpdate();
   CreateButtons();
   // Buttons beyond the area would cover the right scroller until the next
@@ -134,7 +149,7 @@ void TComponentPalette::Refresh() {
 }
 
 void TComponentPalette::FreeButtons() {
-  for (int32_t i = 0; i < ComponentPages->Count(); ++i) {
+  for (int32_t i = 0; i < PageCount(); ++i) {
     TComponentPage* page = ComponentPages->Pages(i);
     for (int32_t j = 0; j < page->Count(); ++j) {
       TComponentReg* reg = page->Regs(j);
@@ -148,7 +163,7 @@ void TComponentPalette::FreeButtons() {
 }
 
 void TComponentPalette::CreateButtons() {
-  for (int32_t i = 0; i < ComponentPages->Count(); ++i) {
+  for (int32_t i = 0; i < PageCount(); ++i) {
     TComponentPage* page = ComponentPages->Pages(i);
     int32_t x = FButtonArea.Left;
     for (int32_t j = 0; j < page->Count(); ++j) {
@@ -171,7 +186,7 @@ void TComponentPalette::CreateButtons() {
 }
 
 void TComponentPalette::ShowPage(int32_t Index, bool Show) {
-  if (Index < 0 || Index >= ComponentPages->Count()) return;
+  if (Index < 0 || Index >= PageCount()) return;
   TComponentPage* page = ComponentPages->Pages(Index);
   for (int32_t j = 0; j < page->Count(); ++j)
     if (TCompButton* button = page->Regs(j)->Button) button->SetVisible(ButtonInArea(button) && Show);
@@ -179,7 +194,7 @@ void TComponentPalette::ShowPage(int32_t Index, bool Show) {
 
 void TComponentPalette::UpdateScrollers() {
   const int32_t index = TabIndex();
-  if (index < 0 || index >= ComponentPages->Count()) return;
+  if (index < 0 || index >= PageCount()) return;
   TComponentPage* page = ComponentPages->Pages(index);
   if (page->Count() == 0) {
     FLeftScroller->SetEnabled(false);
@@ -194,7 +209,7 @@ void TComponentPalette::UpdateScrollers() {
 
 void TComponentPalette::ScrollButtons(int32_t Distance) {
   const int32_t index = TabIndex();
-  if (index < 0 || index >= ComponentPages->Count()) return;
+  if (index < 0 || index >= PageCount()) return;
   TComponentPage* page = ComponentPages->Pages(index);
   for (int32_t j = 0; j < page->Count(); ++j) {
     TCompButton* button = page->Regs(j)->Button;

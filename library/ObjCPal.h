@@ -73,10 +73,14 @@ class TComponentPalette : public TCustomTabControl {
   // Where component buttons may show.
   const TRect& ButtonArea() const { return FButtonArea; }
 
+  // The height stays 58 whatever is asked, with a window or without.
+  void SetBounds(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHeight) override;
+
   static void Publish(TPublisher<TComponentPalette>& p);
 
  protected:
   bool CanChange() override;
+  void Resize() override;
   void Change() override;
   void WMSize(TMessage& Message);
   void WMWindowPosChanging(TMessage& Message);
@@ -96,9 +100,9 @@ class TComponentPalette : public TCustomTabControl {
   // The button area and the right scroller for the current width.
   void PlaceButtonArea();
 
-  TCompButton* FSelector;
-  TSpeedButton* FLeftScroller;
-  TSpeedButton* FRightScroller;
+  TCompButton* FSelector = nullptr;
+  TSpeedButton* FLeftScroller = nullptr;
+  TSpeedButton* FRightScroller = nullptr;
   TRect FButtonArea;
 };
 

@@ -3,6 +3,8 @@
 #include "apps/MorvaneEditor/MorvaneMainForm.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "apps/MorvaneEditor/TestForm.h"
+#include "library/ObjCPal.h"
+#include "library/ObjPkg.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/MessageDialogs.h"
@@ -14,6 +16,7 @@
 #include "platform/controls/extctrls/SpeedButton.h"
 #include "platform/controls/extctrls/Splitter.h"
 #include "platform/controls/menus/MainMenu.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/Modules.h"
@@ -93,9 +96,23 @@ void TAppBuilder::FormCreate(TObject*) {
   FFormFiles = new TStringList();
   FFormClass = TTestForm::StaticClass();
 
-  // Settings: the settings file, the class of new forms, the design packages,
-  // the hidden palette pages and classes, and the palette's rebuild come here
-  // with the settings unit.
+  CompPal = new TComponentPalette(this);
+  CompPal->SetName("CompPal");
+  CompPal->SetParent(Panel2);
+  CompPal->SetAlign(alClient);
+
+  // Settings: the settings file, the class of new forms, the design packages
+  // and the hidden palette pages and classes come here with the settings
+  // unit; until then the standard package fills the palette. A program that
+  // has not started the component registry shows an empty palette.
+  if (LoadedPackages) {
+    try {
+      LoadDesignPackage("PKGSTD30.DPL");
+    } catch (const Exception&) {
+      Application->HandleException(this);
+    }
+  }
+  CompPal->Refresh();
 
   SetLeft(0);
   SetTop(0);

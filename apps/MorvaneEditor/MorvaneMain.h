@@ -24,6 +24,7 @@ class TMainMenu;
 class TMenuItem;
 class TOpenDialog;
 class TSaveDialog;
+class TComponentPalette;
 
 class TAppBuilder : public TForm {
   MORVANE_CLASS(TAppBuilder, TForm)
@@ -50,6 +51,8 @@ class TAppBuilder : public TForm {
   TOpenDialog* OpenFileDialog = nullptr;
   TSaveDialog* SaveFileDialog = nullptr;
   TOpenDialog* PackageDialog = nullptr;
+  // The component palette, filling Panel2; made at start.
+  TComponentPalette* CompPal = nullptr;
 
   // Handlers bound by the form resource.
   void FormCreate(TObject* Sender);

@@ -10,6 +10,9 @@
 #include "designer/ObjEdit.h"
 #include "inspector/ObjDraw.h"
 #include "inspector/ObjInsp.h"
+#include "library/ObjCPal.h"
+#include "library/ObjPkg.h"
+#include "library/ObjStart.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -34,6 +37,10 @@ int main(int argc, char** argv) {
   InitializeObjEdit();
   InitializeObjDraw();
   InitializeObjInsp();
+  InitializeObjPkg();
+  InitializeObjStart();
+  // The shared inspector joins here once it exists.
+  InitDesignEnvironment(nullptr, ClassOf<TObjectEditor>(), nullptr, nullptr, nullptr);
   RegisterMorvaneMain();
   // The inspector the designers report to, below the main window's left end,
   // until the start-up procedure makes the shared one.
@@ -52,6 +59,9 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
+  FinalizeObjStart();
+  FinalizeObjCPal();
+  FinalizeObjPkg();
   FinalizeObjEdit();
   EditorInspector = nullptr;
   inspector->Free();

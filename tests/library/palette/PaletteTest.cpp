@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "../support/LibraryTest.h"
+#include "designer/EditContainer.h"
 #include "library/ObjCPal.h"
 #include "platform/controls/dialogs/Dialogs.h"
 #include "platform/controls/extctrls/Panel.h"
@@ -181,6 +182,31 @@ TEST_F(Palette, AChosenClassIsPlacedByTheNextPressOnTheFormAndThePaletteGoesBack
   EXPECT_TRUE(Pal->Selector()->Down());
   EXPECT_FALSE(ButtonOf("TButton")->Down());
   EXPECT_EQ(designer->InsertClass, nullptr);
+  designer->SetEditControl(nullptr);
+  designer->Free();
+}
+
+TEST_F(Palette, AStandardPackageTimerChosenOnItsPageIsPlacedAsAContainer) {
+  ASSERT_NE(LoadDesignPackage(PKGSTD30_PACKAGE), nullptr);
+  Pal->Refresh();
+  ASSERT_EQ(Pal->Tabs()->Strings(3), "System");
+  TDesignedForm designed(300, 200);
+  auto* designer = new TObjectEditor;
+  designer->SetEditControl(designed.Form);
+  ClickTab(3);
+  ASSERT_TRUE(ButtonOf("TTimer")->Visible());
+  Click(ButtonOf("TTimer"));
+  MousePress(designed.Form, QPoint(60, 40));
+  MouseRelease(designed.Form, QPoint(60, 40));
+  ProcessEvents();
+  TComponent* timer = designed.Form->FindComponent("Timer1");
+  ASSERT_NE(timer, nullptr);
+  TEditContainer* container = designer->FindContainer(timer);
+  ASSERT_NE(container, nullptr);
+  EXPECT_EQ(container->BoundsRect(), Rect(60, 40, 88, 68));
+  // The container shows the glyph the palette shows.
+  EXPECT_EQ(GetComponentBitmapProc(timer->ClassType()), FindComponentReg("TTimer")->GetBitmap());
+  EXPECT_TRUE(Pal->Selector()->Down());
   designer->SetEditControl(nullptr);
   designer->Free();
 }
