@@ -8,6 +8,9 @@
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "editors/OPicedit.h"
+#include "editors/OStredit.h"
+#include "editors/ObjSProp.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -29,6 +32,9 @@ int main(int argc, char** argv) {
   InitializeDialogs();
   InitializeObjIntf();
   InitializeObjConst();
+  InitializeOStredit();
+  InitializeOPicedit();
+  InitializeObjSProp();
   InitializeObjEdit();
   RegisterMorvaneMain();
   int result = 0;
