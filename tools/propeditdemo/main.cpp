@@ -44,12 +44,7 @@ std::unique_ptr<TPropertyEditor> EditorOf(TPersistent* object, const std::string
                                           TFormDesigner* designer) {
   TComponentList list;
   list.Add(object);
-  std::unique_ptr<TPropertyEditor> found;
-  GetComponentProperties(&list, tkAny(), designer, [&](TPropertyEditor* editor) {
-    std::unique_ptr<TPropertyEditor> owned(editor);
-    if (!found && owned->GetName() == name) found = std::move(owned);
-  });
-  return found;
+  return std::unique_ptr<TPropertyEditor>(GetPropertyEditor(&list, name, designer));
 }
 
 // Once the dialog is up: a picture of the screen, then Cancel.
