@@ -13,6 +13,9 @@
 #include "library/ObjCPal.h"
 #include "library/ObjPkg.h"
 #include "library/ObjStart.h"
+#include "editors/OPicedit.h"
+#include "editors/OStredit.h"
+#include "editors/ObjSProp.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
   InitializeDialogs();
   InitializeObjIntf();
   InitializeObjConst();
+  InitializeOStredit();
+  InitializeOPicedit();
+  InitializeObjSProp();
   InitializeObjEdit();
   InitializeObjDraw();
   InitializeObjInsp();

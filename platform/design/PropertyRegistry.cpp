@@ -152,3 +152,13 @@ void GetComponentProperties(TComponentList* Components, TTypeKinds Filter,
   }
   for (TCandidate& c : candidates) Proc(c.Editor.release());
 }
+
+TPropertyEditor* GetPropertyEditor(TComponentList* Components, const std::string& Name,
+                                   TFormDesigner* Designer) {
+  std::unique_ptr<TPropertyEditor> found;
+  GetComponentProperties(Components, tkAny(), Designer, [&](TPropertyEditor* editor) {
+    std::unique_ptr<TPropertyEditor> owned(editor);
+    if (!found && SameText(owned->GetName(), Name)) found = std::move(owned);
+  });
+  return found.release();
+}

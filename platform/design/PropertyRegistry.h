@@ -31,3 +31,10 @@ TPropertyEditorClass GetEditorClass(PPropInfo propInfo, TClass componentClass);
 // editor then edits that property of every object.
 void GetComponentProperties(TComponentList* Components, TTypeKinds Filter,
                             TFormDesigner* Designer, const TGetPropEditProc& Proc);
+
+// The editor that GetComponentProperties gives the property called Name
+// (compared without regard to case), or nullptr when there is none; the
+// caller owns it. For a program or a test that edits one known property
+// without an inspector.
+TPropertyEditor* GetPropertyEditor(TComponentList* Components, const std::string& Name,
+                                   TFormDesigner* Designer);

@@ -12,9 +12,11 @@ void ApplyNativeLook(QWidget* widget, const TControl* control, TNativeColorRole 
   QPalette palette = widget->palette();
   QColor text = ColorToQColor(control->Font()->Color());
   if (text.isValid()) {
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // A disabled control keeps the style's greyed text, so that it looks
+    // disabled whatever its font's colour.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+      for (QPalette::ColorRole textRole : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(group, textRole, text);
   }
   QColor back = ColorToQColor(control->Color());
   if (back.isValid()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
@@ -66,6 +67,9 @@ TEST_F(PictureEditor, AnEmptyPictureShowsNoneWithSaveAndClearDisabled) {
   OnDialog([&](TPictureEditorDlg* dialog) {
     saveEnabled = Enabled(dialog->Save);
     clearEnabled = Enabled(dialog->Clear);
+    // And they look it: greyed, not in the font's colour.
+    const QPalette look = WindowWidget(dialog->Save->Handle())->palette();
+    EXPECT_NE(look.color(QPalette::Disabled, QPalette::ButtonText), look.color(QPalette::Active, QPalette::ButtonText));
     EXPECT_EQ(dialog->ActiveControl(), dialog->OK);
     // "(None)" written in the middle of the frame: dark pixels there only.
     QImage shot = WindowWidget(dialog->Handle())->grab().toImage();

@@ -39,11 +39,7 @@ std::unique_ptr<TPropertyEditor> EditorOf(const std::vector<TPersistent*>& objec
                                           const std::string& name, TFormDesigner* designer) {
   TComponentList list;
   for (TPersistent* object : objects) list.Add(object);
-  std::unique_ptr<TPropertyEditor> found;
-  GetComponentProperties(&list, tkAny(), designer, [&](TPropertyEditor* editor) {
-    std::unique_ptr<TPropertyEditor> owned(editor);
-    if (!found && owned->GetName() == name) found = std::move(owned);
-  });
+  std::unique_ptr<TPropertyEditor> found(GetPropertyEditor(&list, name, designer));
   EXPECT_TRUE(found) << "no editor for " << name;
   return found;
 }

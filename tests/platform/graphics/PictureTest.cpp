@@ -127,7 +127,8 @@ TEST(Picture, FilesLoadByExtensionAndFailuresKeepThePicture) {
   struct {
     std::string File, Message;
   } failures[] = {
-      {wmf, "Metafiles cannot be shown here: there is no metafile renderer"},
+      // The file is named: the reader only knows what is wrong with the data.
+      {wmf, "Cannot load the picture \"" + wmf + "\": Metafiles cannot be shown here: there is no metafile renderer"},
       {xyz, "Unknown picture file extension (.xyz)"},
   };
   for (const auto& f : failures) {
