@@ -1,14 +1,19 @@
 // A small program that designs one of its own forms: a form with a panel,
-// buttons, an edit, a label and a check box, with a form designer attached,
-// and a second window whose check box switches between live and outline
-// dragging.
+// buttons, an edit, a label, a check box and two timers, with a form
+// designer attached, a second window whose check box switches between live
+// and outline dragging, and the Align palette.
 //   designdemo [--live] [--select NAME[,NAME...]] [--screenshot FILE.png]
+//              [--open menu|align|size|taborder|creation|palette]
 // --select selects the named controls (one shows the grab handles, several
 // the corner marks); --screenshot writes a picture of the designed form and
-// ends.
+// ends. With --open, the design popup menu, a dialog or the palette is
+// opened instead, and --screenshot pictures the whole screen while it is
+// open, closes it and ends.
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cstring>
 #include <iostream>
@@ -16,10 +21,17 @@
 
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "editors/ObjAPal.h"
+#include "editors/ObjAlign.h"
+#include "editors/ObjCreat.h"
+#include "editors/ObjSize.h"
+#include "editors/ObjTab.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/extctrls/Panel.h"
+#include "platform/controls/extctrls/Timer.h"
+#include "platform/controls/menus/MenusUnit.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/CheckBox.h"
 #include "platform/controls/stdctrls/Edit.h"
@@ -54,6 +66,11 @@ TForm* MakeDesignedForm() {
   Place<TButton>(form, form, "btnOK", 224, 232, 75, 25)->SetCaption("OK");
   Place<TButton>(form, form, "btnCancel", 312, 232, 75, 25)->SetCaption("Cancel");
   Place<TCheckBox>(form, form, "cbRemember", 224, 80, 160, 17)->SetCaption("Remember me");
+  for (const char* name : {"tmrRefresh", "tmrAutoSave"}) {
+    auto* timer = new TTimer(form);
+    timer->SetName(name);
+    timer->SetEnabled(false);
+  }
   return form;
 }
 
@@ -86,6 +103,42 @@ void SelectByNames(TObjectEditor* designer, TForm* form, const std::string& name
   designer->NotifySelection();
 }
 
+// Opens what --open names on the designed form.
+void OpenOnForm(const std::string& what, TObjectEditor* designer, TForm* form) {
+  if (what == "menu") {
+    TControl* at = designer->Selection.empty() ? form : designer->Selection.back();
+    designer->ShowPopupMenu(at->ClientToScreen({at->Width() / 2, at->Height() / 2}));
+  } else if (what == "align") {
+    uint8_t horz = 0, vert = 0;
+    ShowAlignDialog(horz, vert);
+  } else if (what == "size") {
+    uint8_t widthCode = 0, heightCode = 0;
+    int32_t width = 0, height = 0;
+    ShowSizeDialog(widthCode, heightCode, width, height);
+  } else if (what == "taborder") {
+    EditTabOrder(form);
+  } else if (what == "creation") {
+    EditCreationOrder(form);
+  } else if (what == "palette") {
+    ShowAlignPalette();
+    // Beside the options window rather than over the designed form.
+    AlignPalette()->SetBounds(540, 170, AlignPalette()->Width(), AlignPalette()->Height());
+  } else {
+    std::cerr << "Nothing to open called " << what << "\n";
+  }
+}
+
+// Pictures the whole screen, then closes the menu or dialog that is open.
+void ScreenshotAndClose(const char* file, int& result) {
+  QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  if (!image.save(file)) {
+    std::cerr << "Cannot write " << file << "\n";
+    result = 1;
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,16 +146,24 @@ int main(int argc, char** argv) {
   InitializeControls();
   InitializeStdCtrls();
   InitializeExtCtrls();
+  InitializeMenus();
   InitializeObjIntf();
   InitializeObjConst();
   InitializeObjEdit();
+  InitializeObjCreat();
+  InitializeObjTab();
+  InitializeObjSize();
+  InitializeObjAlign();
+  InitializeObjAPal();
   const char* screenshot = nullptr;
+  std::string open;
   std::string selection;
   bool live = false;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--live") == 0) live = true;
     if (i + 1 < argc && std::strcmp(argv[i], "--screenshot") == 0) screenshot = argv[i + 1];
     if (i + 1 < argc && std::strcmp(argv[i], "--select") == 0) selection = argv[i + 1];
+    if (i + 1 < argc && std::strcmp(argv[i], "--open") == 0) open = argv[i + 1];
   }
   int result = 0;
   try {
@@ -112,7 +173,21 @@ int main(int argc, char** argv) {
     TObjectEditor* designer = CreateDesigner(form, nullptr);
     designer->LiveDrag = live;
     SelectByNames(designer, form, selection);
-    if (screenshot) {
+    if (!open.empty()) {
+      options->Show();
+      form->Show();
+      // Opened from the loop, as a user's click would, and pictured once it
+      // has drawn itself.
+      QTimer::singleShot(400, [&] {
+        if (screenshot) QTimer::singleShot(600, [&] { ScreenshotAndClose(screenshot, result); });
+        OpenOnForm(open, designer, form);
+        if (screenshot && open == "palette")
+          QTimer::singleShot(700, [] { Application->Terminate(); });
+        else if (screenshot)
+          Application->Terminate();
+      });
+      Application->Run();
+    } else if (screenshot) {
       Application->ProcessMessages();
       QImage image = WindowWidget(form->Handle())->grab().toImage();
       if (!image.save(screenshot)) {
@@ -129,6 +204,11 @@ int main(int argc, char** argv) {
     std::cerr << e.ClassName() << ": " << e.Message() << "\n";
     result = 1;
   }
+  FinalizeObjAPal();
+  FinalizeObjAlign();
+  FinalizeObjSize();
+  FinalizeObjTab();
+  FinalizeObjCreat();
   FinalizeObjEdit();
   FinalizeObjIntf();
   FinalizeControls();
