@@ -8,6 +8,11 @@
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "designer/ObjConst.h"
 #include "designer/ObjEdit.h"
+#include "editors/ObjAPal.h"
+#include "editors/ObjAlign.h"
+#include "editors/ObjCreat.h"
+#include "editors/ObjSize.h"
+#include "editors/ObjTab.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -29,7 +34,12 @@ int main(int argc, char** argv) {
   InitializeDialogs();
   InitializeObjIntf();
   InitializeObjConst();
+  InitializeObjCreat();
+  InitializeObjTab();
+  InitializeObjSize();
+  InitializeObjAlign();
   InitializeObjEdit();
+  InitializeObjAPal();
   RegisterMorvaneMain();
   int result = 0;
   try {
@@ -42,7 +52,12 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
+  FinalizeObjAPal();
   FinalizeObjEdit();
+  FinalizeObjAlign();
+  FinalizeObjSize();
+  FinalizeObjTab();
+  FinalizeObjCreat();
   FinalizeObjIntf();
   FinalizeControls();
   return result;
