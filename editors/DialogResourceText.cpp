@@ -39,9 +39,9 @@ std::string RadioGroupText(const char* Name, const char* Caption, const TRect& P
   int32_t index = 0;
   for (const TRadioText& radio : Radios) {
     const int32_t top = 18 + 20 * index;
-    const int32_t width = radio.Width > 0 ? radio.Width : Place.Width() - 18;
+    const int32_t width = radio.Width > 0 ? radio.Width : Place.Width() - 8;
     text += std::string("    object ") + radio.Name + ": TRadioButton\n" +
-            BoundsText(Rect(10, top, 10 + width, top + 17), "      ") + "      Caption = '" +
+            BoundsText(Rect(6, top, 6 + width, top + 17), "      ") + "      Caption = '" +
             radio.Caption + "'\n" + (index == 0 ? "      Checked = True\n" : "") +
             "      TabOrder = " + std::to_string(index) + "\n    end\n";
     ++index;

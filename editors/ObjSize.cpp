@@ -33,7 +33,7 @@ std::string SizeDialogText() {
                          {"hGrow", "&Grow to largest"},
                          {"hAbsolute", "&Width:", 64}},
                         "    object hWidth: TEdit\n"
-                        "      Left = 78\n      Top = 96\n      Width = 60\n      Height = 21\n"
+                        "      Left = 76\n      Top = 96\n      Width = 60\n      Height = 21\n"
                         "      Enabled = False\n      TabOrder = 5\n    end\n") +
          RadioGroupText("HeightGroup", "Height:", Bounds(166, 8, 150, 124), 1,
                         {{"vNoChange", "No &change"},
@@ -42,7 +42,7 @@ std::string SizeDialogText() {
                          {"vGrow", "Grow to &largest"},
                          {"vAbsolute", "Heigh&t:", 64}},
                         "    object vHeight: TEdit\n"
-                        "      Left = 78\n      Top = 96\n      Width = 60\n      Height = 21\n"
+                        "      Left = 76\n      Top = 96\n      Width = 60\n      Height = 21\n"
                         "      Enabled = False\n      TabOrder = 5\n    end\n") +
          DialogButtonsText(83, 140, 2) + "end\n";
 }

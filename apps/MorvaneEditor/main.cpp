@@ -16,6 +16,11 @@
 #include "editors/OPicedit.h"
 #include "editors/OStredit.h"
 #include "editors/ObjSProp.h"
+#include "editors/ObjAPal.h"
+#include "editors/ObjAlign.h"
+#include "editors/ObjCreat.h"
+#include "editors/ObjSize.h"
+#include "editors/ObjTab.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
@@ -40,7 +45,12 @@ int main(int argc, char** argv) {
   InitializeOStredit();
   InitializeOPicedit();
   InitializeObjSProp();
+  InitializeObjCreat();
+  InitializeObjTab();
+  InitializeObjSize();
+  InitializeObjAlign();
   InitializeObjEdit();
+  InitializeObjAPal();
   InitializeObjDraw();
   InitializeObjInsp();
   InitializeObjPkg();
@@ -65,6 +75,11 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
+  FinalizeObjAPal();
+  FinalizeObjAlign();
+  FinalizeObjSize();
+  FinalizeObjTab();
+  FinalizeObjCreat();
   FinalizeObjStart();
   FinalizeObjCPal();
   FinalizeObjPkg();

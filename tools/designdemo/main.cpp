@@ -1,19 +1,24 @@
 // A small program that designs one of its own forms: a form with a panel,
-// buttons, an edit, a label and a check box, with a form designer attached,
-// an object inspector that follows the designer's selection, and a second
-// window whose check box switches between live and outline dragging.
+// buttons, an edit, a label, a check box and two timers, with a form
+// designer attached, an object inspector that follows the designer's
+// selection, a second window whose check box switches between live and
+// outline dragging, and the Align palette.
 //   designdemo [--live] [--select NAME[,NAME...]] [--events] [--row NAME [--drop]]
 //              [--screenshot FILE.png] [--inspector-shot FILE.png]
+//              [--open menu|align|size|taborder|creation|palette]
 // --select selects the named controls (one shows the grab handles, several
 // the corner marks); --events brings the inspector's Events page forward;
 // --row makes the inspector's row of that name current and --drop opens its
 // value list; --screenshot writes a picture of the designed form,
-// --inspector-shot one of the inspector, and the program ends.
+// --inspector-shot one of the inspector, and the program ends. With --open,
+// the design popup menu, a dialog or the palette is opened instead, and
+// --screenshot pictures the whole screen while it is open, closes it and ends.
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cstring>
 #include <iostream>
@@ -24,10 +29,17 @@
 #include "inspector/ObjDraw.h"
 #include "inspector/ObjInsp.h"
 #include "inspector/PopList.h"
+#include "editors/ObjAPal.h"
+#include "editors/ObjAlign.h"
+#include "editors/ObjCreat.h"
+#include "editors/ObjSize.h"
+#include "editors/ObjTab.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/extctrls/Panel.h"
+#include "platform/controls/extctrls/Timer.h"
+#include "platform/controls/menus/MenusUnit.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/CheckBox.h"
 #include "platform/controls/stdctrls/Edit.h"
@@ -66,6 +78,11 @@ TForm* MakeDesignedForm() {
   Place<TButton>(form, form, "btnOK", 224, 232, 75, 25)->SetCaption("OK");
   Place<TButton>(form, form, "btnCancel", 312, 232, 75, 25)->SetCaption("Cancel");
   Place<TCheckBox>(form, form, "cbRemember", 224, 80, 160, 17)->SetCaption("Remember me");
+  for (const char* name : {"tmrRefresh", "tmrAutoSave"}) {
+    auto* timer = new TTimer(form);
+    timer->SetName(name);
+    timer->SetEnabled(false);
+  }
   return form;
 }
 
@@ -123,6 +140,42 @@ bool SaveScreenPart(const QRect& area, const char* file) {
   return true;
 }
 
+// Opens what --open names on the designed form.
+void OpenOnForm(const std::string& what, TObjectEditor* designer, TForm* form) {
+  if (what == "menu") {
+    TControl* at = designer->Selection.empty() ? form : designer->Selection.back();
+    designer->ShowPopupMenu(at->ClientToScreen({at->Width() / 2, at->Height() / 2}));
+  } else if (what == "align") {
+    uint8_t horz = 0, vert = 0;
+    ShowAlignDialog(horz, vert);
+  } else if (what == "size") {
+    uint8_t widthCode = 0, heightCode = 0;
+    int32_t width = 0, height = 0;
+    ShowSizeDialog(widthCode, heightCode, width, height);
+  } else if (what == "taborder") {
+    EditTabOrder(form);
+  } else if (what == "creation") {
+    EditCreationOrder(form);
+  } else if (what == "palette") {
+    ShowAlignPalette();
+    // Beside the options window rather than over the designed form.
+    AlignPalette()->SetBounds(540, 170, AlignPalette()->Width(), AlignPalette()->Height());
+  } else {
+    std::cerr << "Nothing to open called " << what << "\n";
+  }
+}
+
+// Pictures the whole screen, then closes the menu or dialog that is open.
+void ScreenshotAndClose(const char* file, int& result) {
+  QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  if (!image.save(file)) {
+    std::cerr << "Cannot write " << file << "\n";
+    result = 1;
+  }
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +196,12 @@ int main(int argc, char** argv) {
   std::string row;
   bool events = false;
   bool drop = false;
+  InitializeObjCreat();
+  InitializeObjTab();
+  InitializeObjSize();
+  InitializeObjAlign();
+  InitializeObjAPal();
+  std::string open;
   std::string selection;
   bool live = false;
   for (int i = 1; i < argc; ++i) {
@@ -153,6 +212,7 @@ int main(int argc, char** argv) {
     if (i + 1 < argc && std::strcmp(argv[i], "--row") == 0) row = argv[i + 1];
     if (std::strcmp(argv[i], "--events") == 0) events = true;
     if (std::strcmp(argv[i], "--drop") == 0) drop = true;
+    if (i + 1 < argc && std::strcmp(argv[i], "--open") == 0) open = argv[i + 1];
   }
   int result = 0;
   try {
@@ -167,7 +227,21 @@ int main(int argc, char** argv) {
     designer->LiveDrag = live;
     SelectByNames(designer, form, selection);
     if (!row.empty()) ShowRow(inspector, row, drop);
-    if (screenshot || inspectorShot) {
+    if (!open.empty()) {
+      options->Show();
+      form->Show();
+      // Opened from the loop, as a user's click would, and pictured once it
+      // has drawn itself.
+      QTimer::singleShot(400, [&] {
+        if (screenshot) QTimer::singleShot(600, [&] { ScreenshotAndClose(screenshot, result); });
+        OpenOnForm(open, designer, form);
+        if (screenshot && open == "palette")
+          QTimer::singleShot(700, [] { Application->Terminate(); });
+        else if (screenshot)
+          Application->Terminate();
+      });
+      Application->Run();
+    } else if (screenshot || inspectorShot) {
       Application->ProcessMessages();
       if (screenshot) {
         QImage image = WindowWidget(form->Handle())->grab().toImage();
@@ -192,6 +266,11 @@ int main(int argc, char** argv) {
     std::cerr << e.ClassName() << ": " << e.Message() << "\n";
     result = 1;
   }
+  FinalizeObjAPal();
+  FinalizeObjAlign();
+  FinalizeObjSize();
+  FinalizeObjTab();
+  FinalizeObjCreat();
   FinalizeObjEdit();
   FinalizeObjInsp();
   FinalizeObjDraw();

@@ -13,6 +13,7 @@
 #include "editors/ObjSize.h"
 #include "editors/ObjTab.h"
 #include "platform/classes/Strings.h"
+#include "platform/controls/stdctrls/CheckBox.h"
 #include "platform/controls/stdctrls/ListBox.h"
 #include "platform/windows/QtWindows.h"
 
@@ -50,7 +51,12 @@ void ClickAt(TControl* control, QPoint local) {
   ProcessEvents();
 }
 
-void ClickOn(TControl* control) { ClickAt(control, {control->Width() / 2, control->Height() / 2}); }
+void ClickOn(TControl* control) {
+  // A check box or radio button takes clicks on its box and caption only:
+  // where a short caption ends the control goes on without answering.
+  const bool boxed = dynamic_cast<TRadioButton*>(control) || dynamic_cast<TCheckBox*>(control);
+  ClickAt(control, {boxed ? 6 : control->Width() / 2, control->Height() / 2});
+}
 
 void TypeText(TWinControl* control, const std::string& text) {
   QWidget* widget = WindowWidget(control->Handle());

@@ -7,7 +7,8 @@
 
 #include "DesignerTestSupport.h"
 
-// A left click in the middle of control (or at a point of its client area).
+// A left click in the middle of control (on the box of a check box or radio
+// button), or at a point of its client area.
 void ClickOn(TControl* control);
 void ClickAt(TControl* control, QPoint local);
 // Types text into the focused part of a windowed control, key by key.
