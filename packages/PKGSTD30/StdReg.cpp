@@ -2,11 +2,17 @@
 // palette's tabs, each page's classes in the order of its buttons. Pages are
 // made in the order they are first named, so the calls' order is the tabs'.
 
+#include "platform/controls/actions/Action.h"
+#include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/ToolBar.h"
+#include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
 #include "platform/controls/menus/Menus.h"
+#include "platform/controls/spin/SpinEdit.h"
 #include "platform/controls/stdctrls/StdCtrls.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabControl.h"
@@ -18,19 +24,21 @@ MORVANE_UNIT_REGISTER(StdReg) {
                      {ClassOf<TMainMenu>(), ClassOf<TPopupMenu>(), ClassOf<TLabel>(), ClassOf<TEdit>(),
                       ClassOf<TMemo>(), ClassOf<TButton>(), ClassOf<TCheckBox>(), ClassOf<TRadioButton>(),
                       ClassOf<TListBox>(), ClassOf<TComboBox>(), ClassOf<TScrollBar>(), ClassOf<TGroupBox>(),
-                      ClassOf<TRadioGroup>(), ClassOf<TPanel>()});
+                      ClassOf<TRadioGroup>(), ClassOf<TPanel>(), ClassOf<TActionList>()});
   RegisterComponents("Additional",
                      {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
                       ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(),
-                      ClassOf<TSplitter>()});
+                      ClassOf<TSplitter>(), ClassOf<TStaticText>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
-                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TStatusBar>()});
+                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(),
+                               ClassOf<TStatusBar>(), ClassOf<TToolBar>()});
   RegisterComponents("System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()});
   RegisterComponents("Dialogs",
                      {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
                       ClassOf<TSavePictureDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
                       ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(), ClassOf<TReplaceDialog>()});
+  RegisterComponents("Samples", {ClassOf<TSpinEdit>()});
   // Placed by their parents' editors, never from the palette, yet forms
   // that hold them must stream.
-  RegisterNoIcon({ClassOf<TTabSheet>(), ClassOf<TMenuItem>()});
+  RegisterNoIcon({ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(), ClassOf<TAction>()});
 }

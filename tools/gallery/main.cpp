@@ -13,10 +13,13 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
+#include "platform/controls/actions/ActionsUnit.h"
+#include "platform/controls/comctrls/ComCtrlsUnit.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
+#include "platform/controls/spin/SpinUnit.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabsUnit.h"
@@ -64,8 +67,10 @@ class TGalleryForm : public TForm {
  public:
   using TForm::TForm;
   void ToolBarClick(TObject*) { ShowMessage("The tool bar was pressed."); }
+  void NewExecute(TObject*) { ShowMessage("The New action ran."); }
   static void Publish(TPublisher<TGalleryForm>& p) {
     p.Method<&TGalleryForm::ToolBarClick>("ToolBarClick");
+    p.Method<&TGalleryForm::NewExecute>("NewExecute");
   }
 };
 
@@ -384,6 +389,112 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Position = 60
         TabOrder = 3
       end
+      object ToolBar1: TToolBar
+        Left = 320
+        Top = 140
+        Width = 280
+        Height = 28
+        Align = alNone
+        AutoSize = True
+        EdgeBorders = [ebTop, ebBottom]
+        ShowCaptions = True
+        TabOrder = 4
+        object NewButton: TToolButton
+          Left = 0
+          Top = 2
+          Action = actNew
+        end
+        object Separator1: TToolButton
+          Left = 23
+          Top = 2
+          Width = 8
+          Style = tbsSeparator
+        end
+        object LeftButton: TToolButton
+          Left = 31
+          Top = 2
+          Caption = 'L'
+          Down = True
+          Grouped = True
+          Style = tbsCheck
+        end
+        object CenterButton: TToolButton
+          Left = 54
+          Top = 2
+          Caption = 'C'
+          Grouped = True
+          Style = tbsCheck
+        end
+        object RightButton: TToolButton
+          Left = 77
+          Top = 2
+          Caption = 'R'
+          Grouped = True
+          Style = tbsCheck
+        end
+        object MoreButton: TToolButton
+          Left = 100
+          Top = 2
+          Caption = 'M'
+          DropdownMenu = PopupMenu1
+          Style = tbsDropDown
+        end
+      end
+      object CountLabel: TLabel
+        Left = 320
+        Top = 186
+        Width = 40
+        Height = 13
+        Caption = 'Count:'
+      end
+      object CountEdit: TEdit
+        Left = 370
+        Top = 182
+        Width = 60
+        Height = 21
+        TabOrder = 5
+        Text = '3'
+      end
+      object CountUpDown: TUpDown
+        Left = 430
+        Top = 182
+        Width = 16
+        Height = 21
+        Associate = CountEdit
+        Max = 10
+        Position = 3
+        TabOrder = 6
+      end
+      object StaticText1: TStaticText
+        Left = 320
+        Top = 220
+        Width = 150
+        Height = 17
+        BorderStyle = sbsSunken
+        Caption = 'A static text, sunken'
+        TabOrder = 7
+      end
+    end
+    object SamplesPage: TTabSheet
+      Caption = 'Samples'
+      ImageIndex = 3
+      object SpinLabel: TLabel
+        Left = 12
+        Top = 16
+        Width = 60
+        Height = 13
+        Caption = 'Spin edit:'
+      end
+      object SpinEdit1: TSpinEdit
+        Left = 80
+        Top = 12
+        Width = 80
+        Height = 22
+        MaxValue = 100
+        MinValue = 0
+        TabOrder = 0
+        Value = 42
+      end
     end
   end
   object MainMenu: TMainMenu
@@ -392,8 +503,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
     object FileMenu: TMenuItem
       Caption = '&File'
       object NewItem: TMenuItem
-        Caption = '&New'
-        ShortCut = 16462
+        Action = actNew
       end
       object Separator: TMenuItem
         Caption = '-'
@@ -427,6 +537,16 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
       Default = True
     end
   end
+  object ActionList1: TActionList
+    Left = 520
+    Top = 40
+    object actNew: TAction
+      Caption = '&New'
+      Hint = 'New|Start a new document'
+      ShortCut = 16462
+      OnExecute = NewExecute
+    end
+  end
   object Timer1: TTimer
     Enabled = False
     Left = 560
@@ -456,6 +576,9 @@ int main(int argc, char** argv) {
   InitializeGrids();
   InitializeMenus();
   InitializeDialogs();
+  InitializeActions();
+  InitializeComCtrls();
+  InitializeSpin();
   const char* screenshot = nullptr;
   int page = 0;
   for (int i = 1; i + 1 < argc; ++i) {

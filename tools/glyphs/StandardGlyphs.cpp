@@ -474,6 +474,55 @@ void ReplaceDialog(GlyphCanvas& c) {
   c.Text(16, 16, "b", Red);
 }
 
+// ---- Common controls, samples and actions ------------------------------
+
+// Two small arrow buttons one above the other, as up-downs and spin edits end.
+void ArrowPair(GlyphCanvas& c, int x1, int y1, int x2, int y2) {
+  const int middle = (y1 + y2) / 2;
+  c.Raised(x1, y1, x2, middle);
+  c.Raised(x1, middle + 1, x2, y2);
+  const int cx = (x1 + x2) / 2;
+  if (x2 - x1 < 9) {  // narrow buttons take small arrows
+    c.Sprite(cx - 1, (y1 + middle) / 2, {".k.", "kkk"});
+    c.Sprite(cx - 1, (middle + 1 + y2) / 2, {"kkk", ".k."});
+    return;
+  }
+  c.Sprite(cx - 2, (y1 + middle) / 2 - 1, {"..k..", ".kkk.", "kkkkk"});
+  c.Sprite(cx - 2, (middle + 1 + y2) / 2 - 1, {"kkkkk", ".kkk.", "..k.."});
+}
+
+void UpDown(GlyphCanvas& c) { ArrowPair(c, 7, 1, 16, 22); }
+
+void SpinEdit(GlyphCanvas& c) {
+  c.Sunken(1, 5, 22, 18);
+  c.Sprite(3, 9, {".k..kkk.", "kk....k.", ".k..kkk.", ".k..k...", "kkk.kkk."});
+  ArrowPair(c, 13, 7, 20, 16);
+}
+
+void StaticText(GlyphCanvas& c) {
+  c.Sunken(1, 6, 22, 17, Face);
+  c.Text(4, 9, "Abc", Black);
+}
+
+void ToolBar(GlyphCanvas& c) {
+  c.Box(1, 5, 22, 18, Shadow, Face);
+  c.Fill(2, 6, 21, 6, White);
+  c.Raised(3, 8, 9, 15);
+  c.Fill(5, 10, 7, 13, Navy);
+  c.Raised(11, 8, 17, 15);
+  c.Fill(13, 10, 15, 13, Red);
+  c.Fill(19, 8, 19, 15, Shadow);
+  c.Fill(20, 8, 20, 15, White);
+}
+
+void ActionList(GlyphCanvas& c) {
+  c.Box(2, 2, 21, 21, Black, White);
+  for (int y : {5, 10, 15}) {
+    c.Sprite(4, y, {"kk..", "kkk.", "kkkk", "kkk.", "kk.."});
+    TextLine(c, 10, 19, y + 2, Navy);
+  }
+}
+
 }  // namespace
 
 const std::vector<GlyphDrawing>& StandardGlyphs() {
@@ -507,8 +556,13 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TTrackBar", TrackBar},
       {"TProgressBar", ProgressBar},
       {"TStatusBar", StatusBar},
+      {"TUpDown", UpDown},
+      {"TToolBar", ToolBar},
       {"TTimer", Timer},
       {"TPaintBox", PaintBox},
+      {"TActionList", ActionList},
+      {"TStaticText", StaticText},
+      {"TSpinEdit", SpinEdit},
       {"TOpenDialog", OpenDialog},
       {"TSaveDialog", SaveDialog},
       {"TOpenPictureDialog", OpenPictureDialog},

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/controls/actions/Action.h"
+#include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/ToolBar.h"
+#include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
 #include "platform/controls/menus/Menus.h"
+#include "platform/controls/spin/SpinEdit.h"
 #include "platform/controls/stdctrls/StdCtrls.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabControl.h"
@@ -37,18 +43,20 @@ TPageRegistrations ExpectedPalette() {
        {ClassOf<TMainMenu>(), ClassOf<TPopupMenu>(), ClassOf<TLabel>(), ClassOf<TEdit>(), ClassOf<TMemo>(),
         ClassOf<TButton>(), ClassOf<TCheckBox>(), ClassOf<TRadioButton>(), ClassOf<TListBox>(),
         ClassOf<TComboBox>(), ClassOf<TScrollBar>(), ClassOf<TGroupBox>(), ClassOf<TRadioGroup>(),
-        ClassOf<TPanel>()}},
+        ClassOf<TPanel>(), ClassOf<TActionList>()}},
       {"Additional",
        {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
-        ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(), ClassOf<TSplitter>()}},
+        ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(), ClassOf<TSplitter>(),
+        ClassOf<TStaticText>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
-        ClassOf<TProgressBar>(), ClassOf<TStatusBar>()}},
+        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
        {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
         ClassOf<TSavePictureDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
         ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(), ClassOf<TReplaceDialog>()}},
+      {"Samples", {ClassOf<TSpinEdit>()}},
   };
 }
 
@@ -103,7 +111,8 @@ TEST_F(StandardPackage, RegistersEveryPageInOrderWithItsClassesInOrder) {
 }
 
 TEST_F(StandardPackage, ClassesPlacedByTheirParentsStreamButStayOffThePalette) {
-  EXPECT_EQ(NoIcon, (TComponentClasses{ClassOf<TTabSheet>(), ClassOf<TMenuItem>()}));
+  EXPECT_EQ(NoIcon, (TComponentClasses{ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(),
+                                       ClassOf<TAction>()}));
 }
 
 // Every glyph is a 24 x 24 bitmap resource of the package named after its
