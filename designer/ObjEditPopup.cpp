@@ -77,7 +77,8 @@ TPopupMenu* TObjectEditor::CreatePopupMenu() {
     TWinControl* container = nullptr;
     if (Grab->Visible)
       for (TControl* c = Grab->Control; c && !container; c = c->Parent())
-        if (c->ControlStyle().Contains(csAcceptsControls)) container = dynamic_cast<TWinControl*>(c);
+        if (c->ControlStyle().Contains(csAcceptsControls))
+          container = dynamic_cast<TWinControl*>(c);
     if (!container) container = EditControl;
     if (container && EditTabOrderProc && EditTabOrderProc(container)) Modified();
   }));

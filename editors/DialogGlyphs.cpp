@@ -17,7 +17,8 @@ using TDrawing = std::function<void(QPainter& p, QColor line, QColor fill)>;
 
 // Side by side: the drawing in its colours, then each extra image's colours.
 // The disabled look is the drawing in grey with a white shadow, as embossed.
-QImage Strip(int Size, const TDrawing& Draw, std::initializer_list<std::pair<QColor, QColor>> Looks) {
+QImage Strip(int Size, const TDrawing& Draw,
+            std::initializer_list<std::pair<QColor, QColor>> Looks) {
   QImage strip(Size * static_cast<int>(Looks.size()), Size, QImage::Format_RGB32);
   strip.fill(Olive);
   QPainter p(&strip);

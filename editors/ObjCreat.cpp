@@ -8,7 +8,9 @@
 #include "platform/controls/Control.h"
 #include "platform/controls/stdctrls/ListBox.h"
 
-void TCreationOrderDlg::Publish(TPublisher<TCreationOrderDlg>& p) { PublishHandlers(p, "CreationList"); }
+void TCreationOrderDlg::Publish(TPublisher<TCreationOrderDlg>& p) {
+  PublishHandlers(p, "CreationList");
+}
 
 void TCreationOrderDlg::Loaded() {
   inherited::Loaded();

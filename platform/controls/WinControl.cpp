@@ -565,6 +565,32 @@ void TWinControl::WMNCDestroy(TMessage& message) {
   FShowing = false;
 }
 
+namespace {
+
+// Moves the focus from a control to the next (or previous) one of its form's
+// tab order that is a tab stop and can take the focus, round the end;
+// answers whether the focus moved.
+bool FocusNextInTabOrder(TWinControl* from, bool forward) {
+  TCustomForm* form = from->ParentForm();
+  if (!form) return false;
+  std::vector<TWinControl*> order;
+  form->GetTabOrderList(order);
+  auto it = std::find(order.begin(), order.end(), from);
+  if (it == order.end()) return false;
+  const size_t n = order.size();
+  const auto at = static_cast<size_t>(it - order.begin());
+  for (size_t step = 1; step < n; ++step) {
+    TWinControl* next = order[forward ? (at + step) % n : (at + n - step) % n];
+    if (next->TabStop() && next->CanFocus()) {
+      next->SetFocus();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 void TWinControl::WMKeyDown(TMessage& message) {
   TWMKey key(message);
   // The shortcuts of the form's main menu come before the key events.
@@ -587,6 +613,13 @@ void TWinControl::WMKeyDown(TMessage& message) {
   // keys: its Default and Cancel buttons take them (CM_DIALOGKEY).
   if ((code == VK_RETURN || code == VK_ESCAPE) && !Designing() && Perform(CM_WANTSPECIALKEY, code, 0) == 0)
     if (TCustomForm* form = ParentForm(); form && form->Perform(CM_DIALOGKEY, code, key.KeyData()) != 0) return;
+  // Tab and Shift+Tab that the control does not want go along the form's
+  // tab order (TabOrder), not the order in which the windows were made.
+  if (code == VK_TAB && !Designing() && Perform(CM_WANTSPECIALKEY, code, 0) == 0) {
+    const TShiftState shift = KeyDataToShiftState(key.KeyData());
+    if (!shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && FocusNextInTabOrder(this, !shift.Contains(ssShift)))
+      return;
+  }
   DefaultHandler(message);
 }
 

@@ -174,9 +174,12 @@ TEST_F(TrackingTest, CancelModeAndARightPressEndADragWithoutMoving) {
     A->SetBounds(100, 100, 50, 30);
     MousePress(A, {5, 5});
     MoveTo({137, 137});
-    if (rightPress)
+    TModalResponder menus;
+    if (rightPress) {
+      menus.Answer(mrCancel);  // the design popup menu the right press opens
       MousePress(Surface.Form, {137, 137}, Qt::NoModifier, Qt::RightButton);
-    else
+      EXPECT_EQ(menus.Pending(), 0u);
+    } else
       SendMessage(Surface.Form->Handle(), WM_CANCELMODE, 0, 0);
     EXPECT_EQ(Designer->DragState.Kind, dkNone);
     EXPECT_EQ(GetCapture(), nullptr);

@@ -127,6 +127,17 @@ TEST_F(TDesignCommands, TabOrderOfAPanelsChildrenFromTheMenu) {
   EXPECT_EQ(check3->TabOrder(), 1);
   EXPECT_EQ(check1->TabOrder(), 2);
   EXPECT_EQ(Inspector.CallsOf("RefreshValues").size(), 1u) << "Modified";
+
+  // Running, the form's Tab key goes through them in the new order.
+  Designer->SetEditControl(nullptr);
+  Designer = nullptr;
+  ProcessEvents();
+  check2->SetFocus();
+  ProcessEvents();
+  KeyStroke(check2, Qt::Key_Tab);
+  EXPECT_TRUE(check3->Focused());
+  KeyStroke(check3, Qt::Key_Tab);
+  EXPECT_TRUE(check1->Focused());
 }
 
 }  // namespace
