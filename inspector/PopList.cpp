@@ -244,10 +244,9 @@ void TPopupListbox::UnhookControl() {
 
 void TPopupListbox::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == HookedControl) {
-    FSavedControlProc = {};
-    HookedControl = nullptr;
-  }
+  // The watched control is going: it gets its handler back while it still
+  // exists, so that nothing of it calls into this list later.
+  if (Operation == opRemove && AComponent == HookedControl) UnhookControl();
 }
 
 void TPopupListbox::ControlWndProc(TMessage& Message) {
@@ -344,7 +343,15 @@ void TPopupListbox::WMTimer(TMessage& Message) {
   if (Items()->Count() > 0) PopupAtCaret(CaretControl, CaretWnd);
 }
 
+void TPopupListbox::WMClose(TMessage& Message) {
+  // Qt closes floating tool windows when another window shows: the list
+  // closes the way it always does, without a value.
+  CloseUp(false);
+  Message.Result = 0;
+}
+
 void TPopupListbox::Messages(TMessageMap<TPopupListbox>& m) {
+  m.On<&TPopupListbox::WMClose>(WM_CLOSE);
   m.On<&TPopupListbox::WMChar>(WM_CHAR);
   m.On<&TPopupListbox::WMTimer>(WM_TIMER);
 }
