@@ -63,9 +63,10 @@ void TPopupListbox::CreateWnd() {
   if (Designing()) return;
   // The list floats over the screen, above every window, and never takes the
   // focus from the edit it serves; it paints its selection as if it had it.
+  // Of Qt's window types only the tool tip is never made the active window.
   ::SetParent(Handle(), nullptr);
   QWidget* widget = WindowWidget(Handle());
-  widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+  widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus);
   widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
   widget->setFocusPolicy(Qt::NoFocus);
@@ -344,8 +345,8 @@ void TPopupListbox::WMTimer(TMessage& Message) {
 }
 
 void TPopupListbox::WMClose(TMessage& Message) {
-  // Qt closes floating tool windows when another window shows: the list
-  // closes the way it always does, without a value.
+  // Should the window system close the floating list, it closes the way it
+  // always does, without a value.
   CloseUp(false);
   Message.Result = 0;
 }
