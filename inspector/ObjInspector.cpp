@@ -171,6 +171,10 @@ void TObjectInspector::RefreshAll() {
 
 void TObjectInspector::SetSelections(TComponentList* L) {
   if (L == Selection) return;
+  if (!L) {
+    ClearSelection();
+    return;
+  }
   if (Selection && L && Selection->Equals(L)) {
     L->Free();
     return;

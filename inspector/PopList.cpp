@@ -63,9 +63,10 @@ void TPopupListbox::CreateWnd() {
   if (Designing()) return;
   // The list floats over the screen, above every window, and never takes the
   // focus from the edit it serves; it paints its selection as if it had it.
+  // Of Qt's window types only the tool tip is never made the active window.
   ::SetParent(Handle(), nullptr);
   QWidget* widget = WindowWidget(Handle());
-  widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+  widget->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                          Qt::WindowDoesNotAcceptFocus);
   widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
   widget->setFocusPolicy(Qt::NoFocus);
@@ -244,10 +245,9 @@ void TPopupListbox::UnhookControl() {
 
 void TPopupListbox::Notification(TComponent* AComponent, TOperation Operation) {
   inherited::Notification(AComponent, Operation);
-  if (Operation == opRemove && AComponent == HookedControl) {
-    FSavedControlProc = {};
-    HookedControl = nullptr;
-  }
+  // The watched control is going: it gets its handler back while it still
+  // exists, so that nothing of it calls into this list later.
+  if (Operation == opRemove && AComponent == HookedControl) UnhookControl();
 }
 
 void TPopupListbox::ControlWndProc(TMessage& Message) {
@@ -344,7 +344,15 @@ void TPopupListbox::WMTimer(TMessage& Message) {
   if (Items()->Count() > 0) PopupAtCaret(CaretControl, CaretWnd);
 }
 
+void TPopupListbox::WMClose(TMessage& Message) {
+  // Should the window system close the floating list, it closes the way it
+  // always does, without a value.
+  CloseUp(false);
+  Message.Result = 0;
+}
+
 void TPopupListbox::Messages(TMessageMap<TPopupListbox>& m) {
+  m.On<&TPopupListbox::WMClose>(WM_CLOSE);
   m.On<&TPopupListbox::WMChar>(WM_CHAR);
   m.On<&TPopupListbox::WMTimer>(WM_TIMER);
 }

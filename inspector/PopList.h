@@ -65,6 +65,7 @@ class TPopupListbox : public TListBox {
   void MouseUp(TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y) override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void WMChar(TMessage& Message);
+  void WMClose(TMessage& Message);
   void WMTimer(TMessage& Message);
 
  private:

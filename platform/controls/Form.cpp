@@ -183,7 +183,11 @@ void TCustomForm::CreateWnd() {
   if (QWidget* widget = WindowWidget(FHandle); widget && widget->isWindow()) {
     bool visible = widget->isVisible();
     Qt::WindowFlags flags = widget->windowFlags() | Qt::CustomizeWindowHint;
-    flags.setFlag(Qt::Dialog, FBorderStyle == bsDialog);
+    // The window type: a plain window or a dialog by the border. A tool
+    // window keeps its type, whose bits hold the dialog's (without them it
+    // would be a popup, which Qt closes as soon as another window shows).
+    if (Qt::WindowFlags type = flags & Qt::WindowType_Mask; type == Qt::Window || type == Qt::Dialog)
+      flags = (flags & ~Qt::WindowType_Mask) | (FBorderStyle == bsDialog ? Qt::Dialog : Qt::Window);
     flags.setFlag(Qt::WindowTitleHint, FBorderStyle != bsNone);
     flags.setFlag(Qt::WindowSystemMenuHint, FBorderIcons.Contains(biSystemMenu));
     flags.setFlag(Qt::WindowCloseButtonHint, FBorderIcons.Contains(biSystemMenu));

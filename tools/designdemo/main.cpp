@@ -9,7 +9,8 @@
 // --select selects the named controls (one shows the grab handles, several
 // the corner marks); --events brings the inspector's Events page forward;
 // --row makes the inspector's row of that name current and --drop opens its
-// value list; --screenshot writes a picture of the designed form,
+// value list (for the pictures: a window shown later takes the focus and
+// closes the list); --screenshot writes a picture of the designed form,
 // --inspector-shot one of the inspector, and the program ends. With --open,
 // the design popup menu, a dialog or the palette is opened instead, and
 // --screenshot pictures the whole screen while it is open, closes it and ends.

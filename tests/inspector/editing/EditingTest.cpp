@@ -127,4 +127,18 @@ TEST_F(TEditingTest, DoubleClickOnAValueStepsToTheNextOfItsList) {
   EXPECT_TRUE(Designer->IsModified);
 }
 
+TEST_F(TEditingTest, RefusedPendingValueIsReportedAndTheNewSelectionShown) {
+  StartEditing("Width");
+  TypeText(Editor(), "abc");
+  TModalResponder responder;
+  responder.Answer(mrOk);
+  Click(Button2);
+  ASSERT_EQ(responder.Requests().size(), 1u);
+  EXPECT_NE(responder.Requests()[0].Text.find("abc"), std::string::npos);
+  EXPECT_EQ(Button1->Width(), 80);
+  ASSERT_NE(Inspector->GetSelection(), nullptr);
+  EXPECT_EQ(Inspector->GetSelection()->Items(0), Button2) << "the inspector follows the designer";
+  EXPECT_EQ(RowNamed(Grid, "Caption")->GetValue(), "Button2");
+}
+
 }  // namespace

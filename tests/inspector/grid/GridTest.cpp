@@ -152,7 +152,8 @@ TEST_F(TGridTest, DoubleClickOnANameTogglesTheRow) {
 }
 
 TEST_F(TGridTest, ExpandingNearTheBottomScrollsTheLastSubRowIntoView) {
-  Inspector->SetHeight(200);
+  // Room for the row and all its sub-rows, not for the rows above them.
+  Inspector->SetHeight(300);
   ProcessEvents();
   Click(Button1);
   int32_t font = RowOf(Grid, "Font");
