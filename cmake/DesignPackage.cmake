@@ -80,10 +80,12 @@ function(morvane_design_host target)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   # As link options, the archives come before the libraries the target links
   # the usual way, which may name them again: a link feature cannot be mixed
-  # with a plain link of the same library.
+  # with a plain link of the same library. One option per archive: CMake
+  # drops repeated options, so separate --whole-archive flags would wrap the
+  # first archive only.
   foreach(library IN LISTS ARG_LIBRARIES)
     target_link_options(${target} PRIVATE
-      "LINKER:--whole-archive" "$<TARGET_FILE:${library}>" "LINKER:--no-whole-archive")
+      "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive")
     target_link_libraries(${target} PRIVATE ${library})
   endforeach()
 endfunction()

@@ -72,6 +72,11 @@ void TComponentPage::DeleteComponent(const std::string& ClassName, bool FreeIt) 
 
 // ---- TComponentPages ---------------------------------------------------------------
 
+TComponentPages::~TComponentPages() {
+  Destroying = true;
+  ClearObjects();
+}
+
 TComponentPage* TComponentPages::Pages(int32_t Index) const {
   return static_cast<TComponentPage*>(Objects(Index));
 }

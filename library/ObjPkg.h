@@ -72,6 +72,10 @@ class TComponentPages : public TObjectList {
   MORVANE_CLASS(TComponentPages, TObjectList)
 
  public:
+  TComponentPages() = default;
+  // Frees the pages while the list is still whole: each page leaves it.
+  ~TComponentPages() override;
+
   TComponentPage* Pages(int32_t Index) const;
   // The page of that name; a new one at the end when there is none and
   // creation is allowed, else null.

@@ -165,6 +165,22 @@ TEST_F(Palette, APressWithNoFormBeingDesignedOnlyKeepsTheButtonDown) {
   EXPECT_TRUE(Pal->Selector()->Down());
 }
 
+TEST_F(Palette, ButtonsReportGoingDownAndUpAsTheGroupMovesOn) {
+  Fill();
+  std::vector<std::string> heard;
+  for (const char* name : {"TEdit", "TMemo"}) {
+    TCompButton* button = ButtonOf(name);
+    button->OnPressDown = [&heard, name](TObject*) { heard.push_back(std::string(name) + " down"); };
+    button->OnPressUp = [&heard, name](TObject*) { heard.push_back(std::string(name) + " up"); };
+  }
+  Click(ButtonOf("TEdit"));
+  Click(ButtonOf("TEdit"));  // already down: nothing changes
+  Click(ButtonOf("TMemo"));
+  Pal->Perform(WM_PALETTERESET, 0, 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"TEdit down", "TEdit up", "TMemo down", "TMemo up"}));
+  EXPECT_TRUE(Pal->Selector()->Down());
+}
+
 TEST_F(Palette, AChosenClassIsPlacedByTheNextPressOnTheFormAndThePaletteGoesBackToTheSelector) {
   Fill();
   TDesignedForm designed(300, 200);
