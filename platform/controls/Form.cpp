@@ -39,7 +39,9 @@ TCustomForm::~TCustomForm() {
 }
 
 void TCustomForm::BeforeDestruction() {
-  if (OnDestroy && !ComponentState().Contains(csDestroying)) {
+  // Also when the form goes with its owner, which marks it destroying
+  // first: what OnCreate made, OnDestroy frees.
+  if (OnDestroy) {
     try {
       OnDestroy(this);
     } catch (...) {

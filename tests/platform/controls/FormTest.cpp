@@ -169,6 +169,15 @@ TEST(Forms, CloseAsksOnCloseQueryAndOnCloseDecides) {
   EXPECT_FALSE(IsWindowVisible(shown.Form->Handle()));
 }
 
+TEST(Forms, AFormGoingWithItsOwnerHearsOnDestroy) {
+  auto* owner = new TComponent(nullptr);
+  auto* form = new TForm(owner);
+  int destroyed = 0;
+  form->OnDestroy = [&](TObject*) { ++destroyed; };
+  owner->Free();
+  EXPECT_EQ(destroyed, 1);
+}
+
 TEST(Forms, CaFreeAndReleaseFreeTheFormOnlyOnceTheQueueIsHandled) {
   for (bool throughClose : {true, false}) {
     auto* form = new TForm(nullptr);

@@ -62,6 +62,29 @@ TEST(DefaultEditor, EditCreatesTheHandlerOfThePreferredEvent) {
   EXPECT_FALSE(button->OnClick.Assigned());
 }
 
+// Picks the first property it is shown whose name it wants, events or not.
+class TCaptionEditor : public TDefaultEditor {
+  MORVANE_CLASS(TCaptionEditor, TDefaultEditor)
+
+ protected:
+  void EditProperty(TPropertyEditor* PropertyEditor, bool& Continue, bool&) override {
+    Log.push_back(PropertyEditor->GetName());
+    if (PropertyEditor->GetName() == "Caption") Continue = false;
+  }
+};
+
+TEST(DefaultEditor, ADescendantIsShownEveryPropertyUntilItStops) {
+  TTestButton button(nullptr);
+  TRecordingDesigner designer;
+  RegisterComponentEditor(ClassOf<TTestButton>(), ClassOf<TCaptionEditor>());
+  std::unique_ptr<TComponentEditor> editor(GetComponentEditor(&button, &designer));
+  Log.clear();
+  editor->Edit();
+  // In declaration order, the inherited ones first, up to Caption and no further.
+  EXPECT_EQ(Log, (TNames{"Name", "Tag", "Accelerator", "Alarm", "Align", "Bytes", "Caption"}));
+  RegisterComponentEditor(ClassOf<TTestButton>(), ClassOf<TDefaultEditor>());
+}
+
 TEST(ComponentRegistration, ProceduresReachTheirVariablesOrRaiseWhenUnassigned) {
   EXPECT_THROW(RegisterComponents("Standard", {ClassOf<TTestButton>()}), EComponentError);
   EXPECT_THROW(RegisterNoIcon({ClassOf<TTestButton>()}), EComponentError);
