@@ -4,6 +4,7 @@
 
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/UpDown.h"
@@ -31,7 +32,7 @@ MORVANE_UNIT_REGISTER(StdReg) {
                       ClassOf<TSplitter>(), ClassOf<TStaticText>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
                                ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(),
-                               ClassOf<TStatusBar>(), ClassOf<TToolBar>()});
+                               ClassOf<TStatusBar>(), ClassOf<TToolBar>(), ClassOf<TDateTimePicker>()});
   RegisterComponents("System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()});
   RegisterComponents("Dialogs",
                      {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),

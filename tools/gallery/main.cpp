@@ -474,6 +474,25 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Caption = 'A static text, sunken'
         TabOrder = 7
       end
+      object DatePicker1: TDateTimePicker
+        Left = 12
+        Top = 240
+        Width = 130
+        Height = 22
+        Date = 45360.500000000000000000
+        Time = 45360.500000000000000000
+        TabOrder = 8
+      end
+      object TimePicker1: TDateTimePicker
+        Left = 160
+        Top = 240
+        Width = 100
+        Height = 22
+        Date = 45360.500000000000000000
+        Time = 45360.500000000000000000
+        Kind = dtkTime
+        TabOrder = 9
+      end
     end
     object SamplesPage: TTabSheet
       Caption = 'Samples'

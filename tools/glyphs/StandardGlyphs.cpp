@@ -504,6 +504,18 @@ void StaticText(GlyphCanvas& c) {
   c.Text(4, 9, "Abc", Black);
 }
 
+void DateTimePicker(GlyphCanvas& c) {
+  c.Sunken(1, 3, 22, 10);
+  c.Raised(16, 4, 21, 9);
+  DownArrow(c, 17, 6);
+  // The calendar that drops down: a header and days.
+  c.Box(3, 11, 20, 22, Black, White);
+  c.Fill(4, 12, 19, 13, Navy);
+  for (int y = 15; y <= 21; y += 2)
+    for (int x = 5; x <= 18; x += 3) c.Pixel(x, y, Black);
+  c.Fill(10, 16, 12, 18, Red);
+}
+
 void ToolBar(GlyphCanvas& c) {
   c.Box(1, 5, 22, 18, Shadow, Face);
   c.Fill(2, 6, 21, 6, White);
@@ -558,6 +570,7 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TStatusBar", StatusBar},
       {"TUpDown", UpDown},
       {"TToolBar", ToolBar},
+      {"TDateTimePicker", DateTimePicker},
       {"TTimer", Timer},
       {"TPaintBox", PaintBox},
       {"TActionList", ActionList},

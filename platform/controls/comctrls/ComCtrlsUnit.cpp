@@ -1,8 +1,12 @@
 #include "platform/controls/comctrls/ComCtrlsUnit.h"
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/UpDown.h"
 
-void InitializeComCtrls() { RegisterClasses({TUpDown::StaticClass(), TToolBar::StaticClass(), TToolButton::StaticClass()}); }
+void InitializeComCtrls() {
+  RegisterClasses({TUpDown::StaticClass(), TToolBar::StaticClass(), TToolButton::StaticClass(),
+                   TDateTimePicker::StaticClass()});
+}

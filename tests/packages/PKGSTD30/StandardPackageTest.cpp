@@ -6,6 +6,7 @@
 
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/UpDown.h"
@@ -50,7 +51,8 @@ TPageRegistrations ExpectedPalette() {
         ClassOf<TStaticText>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
-        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>()}},
+        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
+        ClassOf<TDateTimePicker>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
        {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
