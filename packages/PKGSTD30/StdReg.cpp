@@ -2,6 +2,7 @@
 // palette's tabs, each page's classes in the order of its buttons. Pages are
 // made in the order they are first named, so the calls' order is the tabs'.
 
+#include "ToolBarEditor.h"
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
 #include "platform/controls/comctrls/DateTimePicker.h"
@@ -42,4 +43,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
   // Placed by their parents' editors, never from the palette, yet forms
   // that hold them must stream.
   RegisterNoIcon({ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(), ClassOf<TAction>()});
+  RegisterComponentEditor(ClassOf<TToolBar>(), ClassOf<TToolBarEditor>());
 }

@@ -21,10 +21,12 @@
 #include "platform/controls/tabs/TabControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
+#include "platform/design/ComponentEditor.h"
 #include "platform/design/ComponentRegistration.h"
 #include "platform/design/Packages.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/Modules.h"
+#include "tests/platform/design/DesignTestSupport.h"
 
 namespace {
 
@@ -142,6 +144,32 @@ TEST_F(StandardPackage, UnloadingGivesTheModuleBack) {
   EXPECT_THROW(UnloadPackage(Module), EPackageError);
   Module = LoadPackage(UpperCasePackageName());
   EXPECT_NE(GetProcAddress(Module, "StdReg.Register@51F89FF7"), nullptr);
+}
+
+// Double-clicking a tool bar adds a button at its end, named by the
+// designer, selected and reported as a change; its menu adds a separator.
+TEST_F(StandardPackage, TheToolBarsEditorAddsButtonsAndSeparators) {
+  auto* form = new TForm(nullptr);
+  auto* bar = new TToolBar(form);
+  bar->SetParent(form);
+  TRecordingDesigner designer;
+  designer.Root = form;
+  TComponentEditor* editor = GetComponentEditor(bar, &designer);
+  ASSERT_EQ(editor->GetVerbCount(), 2);
+  EXPECT_EQ(editor->GetVerb(0), "New &Button");
+  EXPECT_EQ(editor->GetVerb(1), "New &Separator");
+  editor->Edit();
+  editor->ExecuteVerb(1);
+  editor->Edit();
+  editor->Free();
+  ASSERT_EQ(bar->ButtonCount(), 3);
+  EXPECT_EQ(bar->Buttons(0)->Name(), "ToolButton1");
+  EXPECT_EQ(bar->Buttons(0)->Owner(), form);
+  EXPECT_EQ(bar->Buttons(1)->Style(), tbsSeparator);
+  EXPECT_EQ(bar->Buttons(2)->Name(), "ToolButton3");
+  EXPECT_EQ(bar->Buttons(2)->Left(), bar->Buttons(1)->Left() + bar->Buttons(1)->Width());
+  EXPECT_EQ(designer.ModifiedCount, 3);
+  form->Free();
 }
 
 }  // namespace
