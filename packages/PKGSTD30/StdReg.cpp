@@ -10,6 +10,7 @@
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
+#include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
@@ -32,7 +33,7 @@ MORVANE_UNIT_REGISTER(StdReg) {
                       ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(),
                       ClassOf<TSplitter>(), ClassOf<TStaticText>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
-                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(),
+                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(),
                                ClassOf<TStatusBar>(), ClassOf<TToolBar>(), ClassOf<TDateTimePicker>()});
   RegisterComponents("System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()});
   RegisterComponents("Dialogs",

@@ -4,6 +4,7 @@
 //   gallery [--page N] [--screenshot FILE.png]
 
 #include <QApplication>
+#include <QPainter>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "platform/controls/actions/ActionsUnit.h"
 #include "platform/controls/comctrls/ComCtrlsUnit.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
+#include "platform/controls/imglist/ImageList.h"
+#include "platform/controls/imglist/ImgListUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
@@ -23,11 +26,37 @@
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabsUnit.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawFunctions.h"
 #include "platform/windows/QtWindows.h"
 #include "platform/windows/Windows.h"
 
 namespace {
+
+// The tool bar's pictures, drawn here as a program draws its own: a page,
+// text aligned left, centred and right, and a star.
+void FillImages(TCustomImageList* images) {
+  QImage strip(16 * 5, 16, QImage::Format_RGB32);
+  strip.fill(QColor(128, 128, 0));  // see-through
+  QPainter p(&strip);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygon({QPoint(3, 1), QPoint(10, 1), QPoint(13, 4), QPoint(13, 14), QPoint(3, 14)}));
+  p.drawLine(10, 1, 10, 4), p.drawLine(10, 4, 13, 4);
+  for (int image = 1; image <= 3; ++image)
+    for (int line = 0; line < 5; ++line) {
+      int length = line % 2 ? 8 : 12, y = 3 + line * 2 + line / 2;
+      int left = image == 1 ? 2 : image == 2 ? (16 - length) / 2 : 14 - length;
+      p.fillRect(16 * image + left, y, length, 1, Qt::black);
+    }
+  p.setBrush(QColor(255, 200, 0));
+  p.drawPolygon(QPolygon({QPoint(72, 1), QPoint(74, 6), QPoint(79, 6), QPoint(75, 9), QPoint(77, 14), QPoint(72, 11),
+                          QPoint(67, 14), QPoint(69, 9), QPoint(65, 6), QPoint(70, 6)}));
+  p.end();
+  TBitmap bitmap;
+  bitmap.SetImage(strip);
+  images->AddMasked(&bitmap, clOlive);
+}
 
 // A raised panel with a centred caption, like the platform's panels.
 class TGalleryPanel : public TCustomControl {
@@ -397,7 +426,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Align = alNone
         AutoSize = True
         EdgeBorders = [ebTop, ebBottom]
-        ShowCaptions = True
+        Images = ImageList1
         TabOrder = 4
         object NewButton: TToolButton
           Left = 0
@@ -414,6 +443,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 31
           Top = 2
           Caption = 'L'
+          ImageIndex = 1
           Down = True
           Grouped = True
           Style = tbsCheck
@@ -422,6 +452,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 54
           Top = 2
           Caption = 'C'
+          ImageIndex = 2
           Grouped = True
           Style = tbsCheck
         end
@@ -429,6 +460,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 77
           Top = 2
           Caption = 'R'
+          ImageIndex = 3
           Grouped = True
           Style = tbsCheck
         end
@@ -436,6 +468,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 100
           Top = 2
           Caption = 'M'
+          ImageIndex = 4
           DropdownMenu = PopupMenu1
           Style = tbsDropDown
         end
@@ -556,12 +589,18 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
       Default = True
     end
   end
+  object ImageList1: TImageList
+    Left = 480
+    Top = 40
+  end
   object ActionList1: TActionList
+    Images = ImageList1
     Left = 520
     Top = 40
     object actNew: TAction
       Caption = '&New'
       Hint = 'New|Start a new document'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = NewExecute
     end
@@ -595,6 +634,7 @@ int main(int argc, char** argv) {
   InitializeGrids();
   InitializeMenus();
   InitializeDialogs();
+  InitializeImgList();
   InitializeActions();
   InitializeComCtrls();
   InitializeSpin();
@@ -611,6 +651,7 @@ int main(int argc, char** argv) {
     TGalleryForm* form = nullptr;
     Application->SetTitle("Gallery");
     Application->CreateForm(form);
+    if (auto* images = dynamic_cast<TCustomImageList*>(form->FindComponent("ImageList1"))) FillImages(images);
     if (auto* pages = dynamic_cast<TPageControl*>(form->FindComponent("Pages")))
       if (page >= 0 && page < pages->PageCount()) pages->SetActivePageIndex(page);
     if (screenshot) {

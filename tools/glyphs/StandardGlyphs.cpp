@@ -516,6 +516,13 @@ void DateTimePicker(GlyphCanvas& c) {
   c.Fill(10, 16, 12, 18, Red);
 }
 
+void ImageList(GlyphCanvas& c) {
+  // Three small pictures fanned out, one behind the other.
+  c.Box(10, 1, 22, 11, Black, Yellow);
+  c.Box(6, 6, 18, 16, Black, Lime);
+  Landscape(c, 1, 11, 14, 22);
+}
+
 void ToolBar(GlyphCanvas& c) {
   c.Box(1, 5, 22, 18, Shadow, Face);
   c.Fill(2, 6, 21, 6, White);
@@ -569,6 +576,7 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TProgressBar", ProgressBar},
       {"TStatusBar", StatusBar},
       {"TUpDown", UpDown},
+      {"TImageList", ImageList},
       {"TToolBar", ToolBar},
       {"TDateTimePicker", DateTimePicker},
       {"TTimer", Timer},

@@ -11,6 +11,7 @@
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
+#include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
@@ -53,7 +54,7 @@ TPageRegistrations ExpectedPalette() {
         ClassOf<TStaticText>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
-        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
+        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
         ClassOf<TDateTimePicker>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
