@@ -31,7 +31,7 @@ MORVANE_UNIT_REGISTER(StdReg) {
   RegisterComponents("Additional",
                      {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
                       ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(),
-                      ClassOf<TSplitter>(), ClassOf<TStaticText>()});
+                      ClassOf<TSplitter>(), ClassOf<TStaticText>(), ClassOf<TCheckListBox>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
                                ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(),
                                ClassOf<TStatusBar>(), ClassOf<TToolBar>(), ClassOf<TDateTimePicker>()});

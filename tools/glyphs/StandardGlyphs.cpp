@@ -499,6 +499,16 @@ void SpinEdit(GlyphCanvas& c) {
   ArrowPair(c, 13, 7, 20, 16);
 }
 
+void CheckListBox(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  for (int row = 0; row < 3; ++row) {
+    const int y = 4 + row * 6;
+    c.Box(4, y, 8, y + 4, Dark, White);
+    if (row != 1) c.Sprite(5, y + 1, {"..k", "k.k", ".k."});
+    TextLine(c, 11, 19 - row * 2, y + 2);
+  }
+}
+
 void StaticText(GlyphCanvas& c) {
   c.Sunken(1, 6, 22, 17, Face);
   c.Text(4, 9, "Abc", Black);
@@ -583,6 +593,7 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TPaintBox", PaintBox},
       {"TActionList", ActionList},
       {"TStaticText", StaticText},
+      {"TCheckListBox", CheckListBox},
       {"TSpinEdit", SpinEdit},
       {"TOpenDialog", OpenDialog},
       {"TSaveDialog", SaveDialog},

@@ -51,7 +51,7 @@ TPageRegistrations ExpectedPalette() {
       {"Additional",
        {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
         ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(), ClassOf<TSplitter>(),
-        ClassOf<TStaticText>()}},
+        ClassOf<TStaticText>(), ClassOf<TCheckListBox>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
         ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
