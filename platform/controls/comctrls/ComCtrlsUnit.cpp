@@ -4,9 +4,10 @@
 #include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/comctrls/UpDown.h"
 
 void InitializeComCtrls() {
   RegisterClasses({TUpDown::StaticClass(), TToolBar::StaticClass(), TToolButton::StaticClass(),
-                   TDateTimePicker::StaticClass()});
+                   TDateTimePicker::StaticClass(), TTreeView::StaticClass()});
 }
