@@ -16,6 +16,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/actions/ActionsUnit.h"
 #include "platform/controls/comctrls/ComCtrlsUnit.h"
+#include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/imglist/ImgListUnit.h"
@@ -23,6 +24,7 @@
 #include "platform/controls/grids/GridsUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
 #include "platform/controls/spin/SpinUnit.h"
+#include "platform/controls/stdctrls/CheckListBox.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabsUnit.h"
@@ -56,6 +58,17 @@ void FillImages(TCustomImageList* images) {
   TBitmap bitmap;
   bitmap.SetImage(strip);
   images->AddMasked(&bitmap, clOlive);
+}
+
+// A tree of documents, as a program fills its own.
+void FillTree(TTreeNodes* items) {
+  TTreeNode* documents = items->AddChild(nullptr, "Documents");
+  documents->SetImageIndex(0);
+  for (const char* name : {"Letters", "Reports", "Notes"}) items->AddChild(documents, name)->SetImageIndex(1);
+  TTreeNode* starred = items->AddChild(nullptr, "Starred");
+  starred->SetImageIndex(4);
+  items->AddChild(starred, "Plans")->SetImageIndex(2);
+  documents->Expand(false);
 }
 
 // A raised panel with a centred caption, like the platform's panels.
@@ -547,6 +560,26 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         TabOrder = 0
         Value = 42
       end
+      object CheckListBox1: TCheckListBox
+        Left = 12
+        Top = 50
+        Width = 150
+        Height = 97
+        ItemHeight = 16
+        Items.Strings = (
+          'Bread'
+          'Butter'
+          'Jam')
+        TabOrder = 1
+      end
+      object TreeView1: TTreeView
+        Left = 180
+        Top = 12
+        Width = 200
+        Height = 200
+        Images = ImageList1
+        TabOrder = 2
+      end
     end
   end
   object MainMenu: TMainMenu
@@ -652,6 +685,8 @@ int main(int argc, char** argv) {
     Application->SetTitle("Gallery");
     Application->CreateForm(form);
     if (auto* images = dynamic_cast<TCustomImageList*>(form->FindComponent("ImageList1"))) FillImages(images);
+    if (auto* checks = dynamic_cast<TCheckListBox*>(form->FindComponent("CheckListBox1"))) checks->SetChecked(1, true);
+    if (auto* tree = dynamic_cast<TTreeView*>(form->FindComponent("TreeView1"))) FillTree(tree->Items());
     if (auto* pages = dynamic_cast<TPageControl*>(form->FindComponent("Pages")))
       if (page >= 0 && page < pages->PageCount()) pages->SetActivePageIndex(page);
     if (screenshot) {

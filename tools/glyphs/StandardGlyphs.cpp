@@ -533,6 +533,18 @@ void ImageList(GlyphCanvas& c) {
   Landscape(c, 1, 11, 14, 22);
 }
 
+void TreeView(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  // Dotted lines from a root to its children, with +/- boxes.
+  for (int y = 7; y <= 17; y += 2) c.Pixel(6, y, Shadow);
+  for (int x = 7; x <= 9; x += 2) c.Pixel(x, 11, Shadow), c.Pixel(x, 17, Shadow);
+  c.Box(4, 3, 8, 7, Shadow, White);
+  c.Fill(5, 5, 7, 5, Black);
+  c.Fill(10, 4, 18, 6, Navy);
+  c.Fill(11, 10, 19, 12, Teal);
+  c.Fill(11, 16, 17, 18, Teal);
+}
+
 void ToolBar(GlyphCanvas& c) {
   c.Box(1, 5, 22, 18, Shadow, Face);
   c.Fill(2, 6, 21, 6, White);
@@ -587,6 +599,7 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TStatusBar", StatusBar},
       {"TUpDown", UpDown},
       {"TImageList", ImageList},
+      {"TTreeView", TreeView},
       {"TToolBar", ToolBar},
       {"TDateTimePicker", DateTimePicker},
       {"TTimer", Timer},
