@@ -8,6 +8,7 @@
 #include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/ListView.h"
 #include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
@@ -35,6 +36,7 @@ MORVANE_UNIT_REGISTER(StdReg) {
                       ClassOf<TSplitter>(), ClassOf<TStaticText>(), ClassOf<TCheckListBox>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
                                ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(),
+                               ClassOf<TListView>(),
                                ClassOf<TStatusBar>(), ClassOf<TToolBar>(), ClassOf<TDateTimePicker>()});
   RegisterComponents("System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()});
   RegisterComponents("Dialogs",

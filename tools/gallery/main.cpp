@@ -12,10 +12,12 @@
 #include <iostream>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/actions/ActionsUnit.h"
 #include "platform/controls/comctrls/ComCtrlsUnit.h"
+#include "platform/controls/comctrls/ListView.h"
 #include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/imglist/ImageList.h"
@@ -69,6 +71,15 @@ void FillTree(TTreeNodes* items) {
   starred->SetImageIndex(4);
   items->AddChild(starred, "Plans")->SetImageIndex(2);
   documents->Expand(false);
+}
+
+void FillList(TListItems* items) {
+  for (auto [name, size] : {std::pair{"Letters", "12 KB"}, {"Reports", "240 KB"}, {"Notes", "3 KB"}}) {
+    TListItem* item = items->Add();
+    item->SetCaption(name);
+    item->SetImageIndex(1);
+    item->SubItems()->Add(size);
+  }
 }
 
 // A raised panel with a centred caption, like the platform's panels.
@@ -580,6 +591,26 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Images = ImageList1
         TabOrder = 2
       end
+      object ListView1: TListView
+        Left = 400
+        Top = 12
+        Width = 210
+        Height = 200
+        Columns = <
+          item
+            Caption = 'Name'
+            Width = 100
+          end
+          item
+            Alignment = taRightJustify
+            Caption = 'Size'
+            Width = 80
+          end>
+        RowSelect = True
+        SmallImages = ImageList1
+        TabOrder = 3
+        ViewStyle = vsReport
+      end
     end
   end
   object MainMenu: TMainMenu
@@ -687,6 +718,7 @@ int main(int argc, char** argv) {
     if (auto* images = dynamic_cast<TCustomImageList*>(form->FindComponent("ImageList1"))) FillImages(images);
     if (auto* checks = dynamic_cast<TCheckListBox*>(form->FindComponent("CheckListBox1"))) checks->SetChecked(1, true);
     if (auto* tree = dynamic_cast<TTreeView*>(form->FindComponent("TreeView1"))) FillTree(tree->Items());
+    if (auto* list = dynamic_cast<TListView*>(form->FindComponent("ListView1"))) FillList(list->Items());
     if (auto* pages = dynamic_cast<TPageControl*>(form->FindComponent("Pages")))
       if (page >= 0 && page < pages->PageCount()) pages->SetActivePageIndex(page);
     if (screenshot) {

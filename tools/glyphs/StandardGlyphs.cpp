@@ -545,6 +545,17 @@ void TreeView(GlyphCanvas& c) {
   c.Fill(11, 16, 17, 18, Teal);
 }
 
+void ListView(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  // Four items as icons with their captions below.
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) {
+      const int x = 4 + column * 9, y = 3 + row * 9;
+      c.Box(x + 1, y, x + 5, y + 4, Black, row == column ? Yellow : Aqua);
+      TextLine(c, x, x + 6, y + 6, Navy);
+    }
+}
+
 void ToolBar(GlyphCanvas& c) {
   c.Box(1, 5, 22, 18, Shadow, Face);
   c.Fill(2, 6, 21, 6, White);
@@ -600,6 +611,7 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TUpDown", UpDown},
       {"TImageList", ImageList},
       {"TTreeView", TreeView},
+      {"TListView", ListView},
       {"TToolBar", ToolBar},
       {"TDateTimePicker", DateTimePicker},
       {"TTimer", Timer},

@@ -119,6 +119,15 @@ void TListView::FillModel() {
   for (int32_t c = 0; c < FColumns->Count(); ++c)
     FModel->setHeaderData(c, Qt::Horizontal, QString::fromStdString(FColumns->Items(c)->Caption()));
   TCustomImageList* images = ShownImages();
+  std::vector<Qt::Alignment> aligns;
+  for (int32_t c = 0; c < FColumns->Count(); ++c) {
+    TAlignment alignment = FColumns->Items(c)->Alignment();
+    aligns.push_back((alignment == taRightJustify ? Qt::AlignRight
+                      : alignment == taCenter     ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft) |
+                     Qt::AlignVCenter);
+    FModel->setHeaderData(c, Qt::Horizontal, QVariant::fromValue(aligns.back()), Qt::TextAlignmentRole);
+  }
   for (TListItem* item : FItems->FItems) {
     QList<QStandardItem*> row;
     auto* first = new QStandardItem(QString::fromStdString(item->Caption()));
@@ -129,21 +138,17 @@ void TListView::FillModel() {
     if (images && item->ImageIndex() >= 0 && item->ImageIndex() < images->Count())
       first->setIcon(QPixmap::fromImage(images->Image(item->ImageIndex())));
     row.append(first);
-    for (int32_t c = 1; c < columns; ++c)
-      row.append(new QStandardItem(c - 1 < item->SubItems()->Count()
-                                       ? QString::fromStdString(item->SubItems()->Strings(c - 1))
-                                       : QString()));
+    for (int32_t c = 1; c < columns; ++c) {
+      auto* cell = new QStandardItem(c - 1 < item->SubItems()->Count()
+                                         ? QString::fromStdString(item->SubItems()->Strings(c - 1))
+                                         : QString());
+      cell->setTextAlignment(aligns[static_cast<size_t>(c)]);
+      row.append(cell);
+    }
     FModel->appendRow(row);
   }
   if (auto* tree = qobject_cast<QTreeView*>(View()))
-    for (int32_t c = 0; c < FColumns->Count(); ++c) {
-      TListColumn* column = FColumns->Items(c);
-      tree->setColumnWidth(c, column->Width());
-      Qt::Alignment align = column->Alignment() == taRightJustify ? Qt::AlignRight
-                            : column->Alignment() == taCenter     ? Qt::AlignHCenter
-                                                                  : Qt::AlignLeft;
-      FModel->setHeaderData(c, Qt::Horizontal, QVariant::fromValue(align | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    for (int32_t c = 0; c < FColumns->Count(); ++c) tree->setColumnWidth(c, FColumns->Items(c)->Width());
   if (FSelected && View()) {
     int32_t row = FItems->IndexOf(FSelected);
     View()->setCurrentIndex(FModel->index(row, 0));

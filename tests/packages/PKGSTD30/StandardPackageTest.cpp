@@ -9,6 +9,7 @@
 #include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/ListView.h"
 #include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
@@ -55,7 +56,8 @@ TPageRegistrations ExpectedPalette() {
         ClassOf<TStaticText>(), ClassOf<TCheckListBox>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
-        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
+        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(), ClassOf<TListView>(),
+        ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
         ClassOf<TDateTimePicker>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
