@@ -2,12 +2,17 @@
 // palette's tabs, each page's classes in the order of its buttons. Pages are
 // made in the order they are first named, so the calls' order is the tabs'.
 
+#include "ToolBarEditor.h"
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/ListView.h"
+#include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
+#include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
@@ -28,10 +33,11 @@ MORVANE_UNIT_REGISTER(StdReg) {
   RegisterComponents("Additional",
                      {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
                       ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(),
-                      ClassOf<TSplitter>(), ClassOf<TStaticText>()});
+                      ClassOf<TSplitter>(), ClassOf<TStaticText>(), ClassOf<TCheckListBox>()});
   RegisterComponents("Win32", {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(),
-                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(),
-                               ClassOf<TStatusBar>(), ClassOf<TToolBar>()});
+                               ClassOf<TTrackBar>(), ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(),
+                               ClassOf<TListView>(),
+                               ClassOf<TStatusBar>(), ClassOf<TToolBar>(), ClassOf<TDateTimePicker>()});
   RegisterComponents("System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()});
   RegisterComponents("Dialogs",
                      {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
@@ -41,4 +47,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
   // Placed by their parents' editors, never from the palette, yet forms
   // that hold them must stream.
   RegisterNoIcon({ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(), ClassOf<TAction>()});
+  RegisterComponentEditor(ClassOf<TToolBar>(), ClassOf<TToolBarEditor>());
 }

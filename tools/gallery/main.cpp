@@ -4,6 +4,7 @@
 //   gallery [--page N] [--screenshot FILE.png]
 
 #include <QApplication>
+#include <QPainter>
 #include <QImage>
 #include <QWidget>
 #include <cstdlib>
@@ -11,23 +12,75 @@
 #include <iostream>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/Strings.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/Forms.h"
 #include "platform/controls/actions/ActionsUnit.h"
 #include "platform/controls/comctrls/ComCtrlsUnit.h"
+#include "platform/controls/comctrls/ListView.h"
+#include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
+#include "platform/controls/imglist/ImageList.h"
+#include "platform/controls/imglist/ImgListUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
 #include "platform/controls/spin/SpinUnit.h"
+#include "platform/controls/stdctrls/CheckListBox.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabsUnit.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawFunctions.h"
 #include "platform/windows/QtWindows.h"
 #include "platform/windows/Windows.h"
 
 namespace {
+
+// The tool bar's pictures, drawn here as a program draws its own: a page,
+// text aligned left, centred and right, and a star.
+void FillImages(TCustomImageList* images) {
+  QImage strip(16 * 5, 16, QImage::Format_RGB32);
+  strip.fill(QColor(128, 128, 0));  // see-through
+  QPainter p(&strip);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygon({QPoint(3, 1), QPoint(10, 1), QPoint(13, 4), QPoint(13, 14), QPoint(3, 14)}));
+  p.drawLine(10, 1, 10, 4), p.drawLine(10, 4, 13, 4);
+  for (int image = 1; image <= 3; ++image)
+    for (int line = 0; line < 5; ++line) {
+      int length = line % 2 ? 8 : 12, y = 3 + line * 2 + line / 2;
+      int left = image == 1 ? 2 : image == 2 ? (16 - length) / 2 : 14 - length;
+      p.fillRect(16 * image + left, y, length, 1, Qt::black);
+    }
+  p.setBrush(QColor(255, 200, 0));
+  p.drawPolygon(QPolygon({QPoint(72, 1), QPoint(74, 6), QPoint(79, 6), QPoint(75, 9), QPoint(77, 14), QPoint(72, 11),
+                          QPoint(67, 14), QPoint(69, 9), QPoint(65, 6), QPoint(70, 6)}));
+  p.end();
+  TBitmap bitmap;
+  bitmap.SetImage(strip);
+  images->AddMasked(&bitmap, clOlive);
+}
+
+// A tree of documents, as a program fills its own.
+void FillTree(TTreeNodes* items) {
+  TTreeNode* documents = items->AddChild(nullptr, "Documents");
+  documents->SetImageIndex(0);
+  for (const char* name : {"Letters", "Reports", "Notes"}) items->AddChild(documents, name)->SetImageIndex(1);
+  TTreeNode* starred = items->AddChild(nullptr, "Starred");
+  starred->SetImageIndex(4);
+  items->AddChild(starred, "Plans")->SetImageIndex(2);
+  documents->Expand(false);
+}
+
+void FillList(TListItems* items) {
+  for (auto [name, size] : {std::pair{"Letters", "12 KB"}, {"Reports", "240 KB"}, {"Notes", "3 KB"}}) {
+    TListItem* item = items->Add();
+    item->SetCaption(name);
+    item->SetImageIndex(1);
+    item->SubItems()->Add(size);
+  }
+}
 
 // A raised panel with a centred caption, like the platform's panels.
 class TGalleryPanel : public TCustomControl {
@@ -397,7 +450,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Align = alNone
         AutoSize = True
         EdgeBorders = [ebTop, ebBottom]
-        ShowCaptions = True
+        Images = ImageList1
         TabOrder = 4
         object NewButton: TToolButton
           Left = 0
@@ -414,6 +467,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 31
           Top = 2
           Caption = 'L'
+          ImageIndex = 1
           Down = True
           Grouped = True
           Style = tbsCheck
@@ -422,6 +476,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 54
           Top = 2
           Caption = 'C'
+          ImageIndex = 2
           Grouped = True
           Style = tbsCheck
         end
@@ -429,6 +484,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 77
           Top = 2
           Caption = 'R'
+          ImageIndex = 3
           Grouped = True
           Style = tbsCheck
         end
@@ -436,6 +492,7 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
           Left = 100
           Top = 2
           Caption = 'M'
+          ImageIndex = 4
           DropdownMenu = PopupMenu1
           Style = tbsDropDown
         end
@@ -474,6 +531,25 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         Caption = 'A static text, sunken'
         TabOrder = 7
       end
+      object DatePicker1: TDateTimePicker
+        Left = 12
+        Top = 240
+        Width = 130
+        Height = 22
+        Date = 45360.500000000000000000
+        Time = 45360.500000000000000000
+        TabOrder = 8
+      end
+      object TimePicker1: TDateTimePicker
+        Left = 160
+        Top = 240
+        Width = 100
+        Height = 22
+        Date = 45360.500000000000000000
+        Time = 45360.500000000000000000
+        Kind = dtkTime
+        TabOrder = 9
+      end
     end
     object SamplesPage: TTabSheet
       Caption = 'Samples'
@@ -494,6 +570,46 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         MinValue = 0
         TabOrder = 0
         Value = 42
+      end
+      object CheckListBox1: TCheckListBox
+        Left = 12
+        Top = 50
+        Width = 150
+        Height = 97
+        ItemHeight = 16
+        Items.Strings = (
+          'Bread'
+          'Butter'
+          'Jam')
+        TabOrder = 1
+      end
+      object TreeView1: TTreeView
+        Left = 180
+        Top = 12
+        Width = 200
+        Height = 200
+        Images = ImageList1
+        TabOrder = 2
+      end
+      object ListView1: TListView
+        Left = 400
+        Top = 12
+        Width = 210
+        Height = 200
+        Columns = <
+          item
+            Caption = 'Name'
+            Width = 100
+          end
+          item
+            Alignment = taRightJustify
+            Caption = 'Size'
+            Width = 80
+          end>
+        RowSelect = True
+        SmallImages = ImageList1
+        TabOrder = 3
+        ViewStyle = vsReport
       end
     end
   end
@@ -537,12 +653,18 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
       Default = True
     end
   end
+  object ImageList1: TImageList
+    Left = 480
+    Top = 40
+  end
   object ActionList1: TActionList
+    Images = ImageList1
     Left = 520
     Top = 40
     object actNew: TAction
       Caption = '&New'
       Hint = 'New|Start a new document'
+      ImageIndex = 0
       ShortCut = 16462
       OnExecute = NewExecute
     end
@@ -576,6 +698,7 @@ int main(int argc, char** argv) {
   InitializeGrids();
   InitializeMenus();
   InitializeDialogs();
+  InitializeImgList();
   InitializeActions();
   InitializeComCtrls();
   InitializeSpin();
@@ -592,6 +715,10 @@ int main(int argc, char** argv) {
     TGalleryForm* form = nullptr;
     Application->SetTitle("Gallery");
     Application->CreateForm(form);
+    if (auto* images = dynamic_cast<TCustomImageList*>(form->FindComponent("ImageList1"))) FillImages(images);
+    if (auto* checks = dynamic_cast<TCheckListBox*>(form->FindComponent("CheckListBox1"))) checks->SetChecked(1, true);
+    if (auto* tree = dynamic_cast<TTreeView*>(form->FindComponent("TreeView1"))) FillTree(tree->Items());
+    if (auto* list = dynamic_cast<TListView*>(form->FindComponent("ListView1"))) FillList(list->Items());
     if (auto* pages = dynamic_cast<TPageControl*>(form->FindComponent("Pages")))
       if (page >= 0 && page < pages->PageCount()) pages->SetActivePageIndex(page);
     if (screenshot) {

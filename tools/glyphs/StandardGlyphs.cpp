@@ -499,9 +499,61 @@ void SpinEdit(GlyphCanvas& c) {
   ArrowPair(c, 13, 7, 20, 16);
 }
 
+void CheckListBox(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  for (int row = 0; row < 3; ++row) {
+    const int y = 4 + row * 6;
+    c.Box(4, y, 8, y + 4, Dark, White);
+    if (row != 1) c.Sprite(5, y + 1, {"..k", "k.k", ".k."});
+    TextLine(c, 11, 19 - row * 2, y + 2);
+  }
+}
+
 void StaticText(GlyphCanvas& c) {
   c.Sunken(1, 6, 22, 17, Face);
   c.Text(4, 9, "Abc", Black);
+}
+
+void DateTimePicker(GlyphCanvas& c) {
+  c.Sunken(1, 3, 22, 10);
+  c.Raised(16, 4, 21, 9);
+  DownArrow(c, 17, 6);
+  // The calendar that drops down: a header and days.
+  c.Box(3, 11, 20, 22, Black, White);
+  c.Fill(4, 12, 19, 13, Navy);
+  for (int y = 15; y <= 21; y += 2)
+    for (int x = 5; x <= 18; x += 3) c.Pixel(x, y, Black);
+  c.Fill(10, 16, 12, 18, Red);
+}
+
+void ImageList(GlyphCanvas& c) {
+  // Three small pictures fanned out, one behind the other.
+  c.Box(10, 1, 22, 11, Black, Yellow);
+  c.Box(6, 6, 18, 16, Black, Lime);
+  Landscape(c, 1, 11, 14, 22);
+}
+
+void TreeView(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  // Dotted lines from a root to its children, with +/- boxes.
+  for (int y = 7; y <= 17; y += 2) c.Pixel(6, y, Shadow);
+  for (int x = 7; x <= 9; x += 2) c.Pixel(x, 11, Shadow), c.Pixel(x, 17, Shadow);
+  c.Box(4, 3, 8, 7, Shadow, White);
+  c.Fill(5, 5, 7, 5, Black);
+  c.Fill(10, 4, 18, 6, Navy);
+  c.Fill(11, 10, 19, 12, Teal);
+  c.Fill(11, 16, 17, 18, Teal);
+}
+
+void ListView(GlyphCanvas& c) {
+  c.Sunken(1, 1, 22, 22);
+  // Four items as icons with their captions below.
+  for (int row = 0; row < 2; ++row)
+    for (int column = 0; column < 2; ++column) {
+      const int x = 4 + column * 9, y = 3 + row * 9;
+      c.Box(x + 1, y, x + 5, y + 4, Black, row == column ? Yellow : Aqua);
+      TextLine(c, x, x + 6, y + 6, Navy);
+    }
 }
 
 void ToolBar(GlyphCanvas& c) {
@@ -557,11 +609,16 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TProgressBar", ProgressBar},
       {"TStatusBar", StatusBar},
       {"TUpDown", UpDown},
+      {"TImageList", ImageList},
+      {"TTreeView", TreeView},
+      {"TListView", ListView},
       {"TToolBar", ToolBar},
+      {"TDateTimePicker", DateTimePicker},
       {"TTimer", Timer},
       {"TPaintBox", PaintBox},
       {"TActionList", ActionList},
       {"TStaticText", StaticText},
+      {"TCheckListBox", CheckListBox},
       {"TSpinEdit", SpinEdit},
       {"TOpenDialog", OpenDialog},
       {"TSaveDialog", SaveDialog},

@@ -1,5 +1,7 @@
 #include "platform/controls/actions/ActionList.h"
 
+#include "platform/controls/imglist/CustomImageList.h"
+
 void TActionList::Publish(TPublisher<TActionList>& p) {
   p.Property("Images", &TActionList::Images, &TActionList::SetImages);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/actions/ContainedAction.h"
+#include "platform/controls/imglist/CustomImageList.h"
 #include "platform/core/Exceptions.h"
 
 TCustomActionList::TCustomActionList(TComponent* owner) : TComponent(owner) {}
@@ -44,7 +45,7 @@ void TCustomActionList::MoveAction(TContainedAction* action, int32_t index) {
   FActions.insert(FActions.begin() + index, action);
 }
 
-void TCustomActionList::SetImages(TComponent* value) {
+void TCustomActionList::SetImages(TCustomImageList* value) {
   if (FImages) FImages->RemoveFreeNotification(this);
   FImages = value;
   if (value) value->FreeNotification(this);

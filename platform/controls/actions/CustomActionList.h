@@ -8,6 +8,7 @@
 #include "platform/classes/Component.h"
 
 class TContainedAction;
+class TCustomImageList;
 
 class TCustomActionList : public TComponent {
   MORVANE_CLASS(TCustomActionList, TComponent)
@@ -24,9 +25,9 @@ class TCustomActionList : public TComponent {
   // Moves an action of the list to another place (clamped to the list).
   void MoveAction(TContainedAction* action, int32_t index);
 
-  // The image list of the actions' ImageIndex (a TCustomImageList).
-  TComponent* Images() const { return FImages; }
-  void SetImages(TComponent* value);
+  // The image list of the actions' ImageIndex.
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* value);
 
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void SetChildOrder(TComponent* child, int32_t order) override;
@@ -36,5 +37,5 @@ class TCustomActionList : public TComponent {
 
  private:
   std::vector<TContainedAction*> FActions;
-  TComponent* FImages = nullptr;
+  TCustomImageList* FImages = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/imglist/CustomImageList.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/DrawFunctions.h"
 
@@ -147,7 +148,7 @@ void TToolBar::SetIndent(int32_t value) {
 void TToolBar::SetShowCaptions(bool value) {
   if (FShowCaptions == value) return;
   FShowCaptions = value;
-  Invalidate();
+  RepaintButtons();
 }
 
 void TToolBar::SetList(bool value) {
@@ -162,11 +163,16 @@ void TToolBar::SetTransparent(bool value) {
   Invalidate();
 }
 
-void TToolBar::SetImages(TComponent* value) {
+void TToolBar::SetImages(TCustomImageList* value) {
   if (FImages) FImages->RemoveFreeNotification(this);
   FImages = value;
   if (value) value->FreeNotification(this);
+  RepaintButtons();
+}
+
+void TToolBar::RepaintButtons() {
   Invalidate();
+  for (TToolButton* button : FButtons) button->Invalidate();
 }
 
 void TToolBar::Notification(TComponent* component, TOperation operation) {

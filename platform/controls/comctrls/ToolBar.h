@@ -12,6 +12,7 @@
 #include "platform/controls/Controls.h"
 
 class TToolButton;
+class TCustomImageList;
 
 enum TEdgeBorder { ebLeft, ebTop, ebRight, ebBottom };
 MORVANE_ENUM_TYPEINFO(TEdgeBorder, ebLeft, ebTop, ebRight, ebBottom);
@@ -50,9 +51,9 @@ class TToolBar : public TCustomControl {
   void SetTransparent(bool value);
   bool Wrapable() const { return FWrapable; }
   void SetWrapable(bool value) { FWrapable = value; }
-  // The image list of the buttons (a TCustomImageList).
-  TComponent* Images() const { return FImages; }
-  void SetImages(TComponent* value);
+  // The image list of the buttons.
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* value);
   bool IsEdgeBordersStored() const { return FEdgeBorders != TEdgeBorders{ebTop}; }
 
   // Places the buttons again; they call it when their size or style changes.
@@ -70,6 +71,7 @@ class TToolBar : public TCustomControl {
   void Notification(TComponent* component, TOperation operation) override;
 
  private:
+  void RepaintButtons();
   // Where the buttons start inside the edges and the border.
   TPoint ButtonOrigin() const;
   std::vector<TToolButton*> FButtons;
@@ -84,6 +86,6 @@ class TToolBar : public TCustomControl {
   bool FList = false;
   bool FTransparent = false;
   bool FWrapable = true;
-  TComponent* FImages = nullptr;
+  TCustomImageList* FImages = nullptr;
   bool FArranging = false;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/comctrls/ToolBar.h"
+#include "platform/controls/imglist/CustomImageList.h"
 #include "platform/controls/menus/PopupMenu.h"
 #include "platform/graphics/DrawFunctions.h"
 
@@ -192,12 +193,22 @@ void TToolButton::Paint() {
 }
 
 void TToolButton::PaintContent(TCanvas* canvas, TRect r, bool pressed) {
+  if (pressed) OffsetRect(r, 1, 1);
+  TToolBar* bar = ToolBar();
+  TCustomImageList* images = bar ? bar->Images() : nullptr;
+  bool hasImage = images && FImageIndex >= 0 && FImageIndex < images->Count();
+  bool showCaption = !hasImage || bar->ShowCaptions();
+  if (hasImage) {
+    // The image above its caption, or alone in the middle.
+    int32_t top = showCaption ? r.Top + 2 : r.Top + (r.Height() - images->Height()) / 2;
+    images->Draw(canvas, r.Left + (r.Width() - images->Width()) / 2, top, FImageIndex, Enabled());
+    if (showCaption) r.Top = top + images->Height();
+  }
   std::string text = Caption();
-  if (text.empty()) return;
+  if (text.empty() || !showCaption) return;
   canvas->SetFont(Font());
   if (!Enabled()) canvas->Font()->SetColor(clGrayText);
   canvas->Brush()->SetStyle(bsClear);
-  if (pressed) OffsetRect(r, 1, 1);
   RECT rect = r;
   DrawText(canvas->Handle(), text.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

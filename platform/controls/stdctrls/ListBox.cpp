@@ -122,6 +122,7 @@ void TListBox::FillWindow() {
     list->item(static_cast<int>(i))->setSelected(FSelected[i]);
   if (FItemIndex >= 0 && FItemIndex < list->count())
     list->setCurrentRow(FItemIndex, FMultiSelect ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+  WindowFilled();
 }
 
 void TListBox::ItemsChanged() {

@@ -83,6 +83,8 @@ class TListBox : public TWinControl, public TDragClient {
   void CreateWnd() override;
   void DestroyWnd() override;
   virtual void DrawItem(int32_t index, const TRect& rect, TOwnerDrawState state);
+  // The window's rows were made again from the items.
+  virtual void WindowFilled() {}
   void CMLookChanged(TMessage& message);
   // A press starts the drag of a list in dmAutomatic mode.
   void WMLButtonDown(TMessage& message);

@@ -7,6 +7,7 @@
 #include "platform/controls/stdctrls/GroupBox.h"
 #include "platform/controls/stdctrls/Label.h"
 #include "platform/controls/stdctrls/ListBox.h"
+#include "platform/controls/stdctrls/CheckListBox.h"
 #include "platform/controls/stdctrls/ScrollBar.h"
 #include "platform/controls/stdctrls/StaticText.h"
 #include "platform/controls/stdctrls/CustomMemo.h"

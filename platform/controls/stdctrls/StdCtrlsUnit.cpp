@@ -9,5 +9,5 @@ void InitializeStdCtrls() {
   RegisterClasses({TEdit::StaticClass(), TMemo::StaticClass(), TButton::StaticClass(), TCheckBox::StaticClass(),
                    TRadioButton::StaticClass(), TGroupBox::StaticClass(), TRadioGroup::StaticClass(),
                    TLabel::StaticClass(), TScrollBar::StaticClass(), TListBox::StaticClass(),
-                   TComboBox::StaticClass(), TStaticText::StaticClass()});
+                   TComboBox::StaticClass(), TStaticText::StaticClass(), TCheckListBox::StaticClass()});
 }

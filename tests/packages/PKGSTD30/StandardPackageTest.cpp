@@ -6,10 +6,14 @@
 
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
+#include "platform/controls/comctrls/DateTimePicker.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
+#include "platform/controls/comctrls/ListView.h"
+#include "platform/controls/comctrls/TreeView.h"
 #include "platform/controls/comctrls/UpDown.h"
 #include "platform/controls/dialogs/Dialogs.h"
+#include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/extctrls/ExtCtrls.h"
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
@@ -20,10 +24,12 @@
 #include "platform/controls/tabs/TabControl.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
+#include "platform/design/ComponentEditor.h"
 #include "platform/design/ComponentRegistration.h"
 #include "platform/design/Packages.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/Modules.h"
+#include "tests/platform/design/DesignTestSupport.h"
 
 namespace {
 
@@ -47,10 +53,12 @@ TPageRegistrations ExpectedPalette() {
       {"Additional",
        {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
         ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(), ClassOf<TSplitter>(),
-        ClassOf<TStaticText>()}},
+        ClassOf<TStaticText>(), ClassOf<TCheckListBox>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
-        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TStatusBar>(), ClassOf<TToolBar>()}},
+        ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(), ClassOf<TListView>(),
+        ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
+        ClassOf<TDateTimePicker>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
        {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
@@ -140,6 +148,32 @@ TEST_F(StandardPackage, UnloadingGivesTheModuleBack) {
   EXPECT_THROW(UnloadPackage(Module), EPackageError);
   Module = LoadPackage(UpperCasePackageName());
   EXPECT_NE(GetProcAddress(Module, "StdReg.Register@51F89FF7"), nullptr);
+}
+
+// Double-clicking a tool bar adds a button at its end, named by the
+// designer, selected and reported as a change; its menu adds a separator.
+TEST_F(StandardPackage, TheToolBarsEditorAddsButtonsAndSeparators) {
+  auto* form = new TForm(nullptr);
+  auto* bar = new TToolBar(form);
+  bar->SetParent(form);
+  TRecordingDesigner designer;
+  designer.Root = form;
+  TComponentEditor* editor = GetComponentEditor(bar, &designer);
+  ASSERT_EQ(editor->GetVerbCount(), 2);
+  EXPECT_EQ(editor->GetVerb(0), "New &Button");
+  EXPECT_EQ(editor->GetVerb(1), "New &Separator");
+  editor->Edit();
+  editor->ExecuteVerb(1);
+  editor->Edit();
+  editor->Free();
+  ASSERT_EQ(bar->ButtonCount(), 3);
+  EXPECT_EQ(bar->Buttons(0)->Name(), "ToolButton1");
+  EXPECT_EQ(bar->Buttons(0)->Owner(), form);
+  EXPECT_EQ(bar->Buttons(1)->Style(), tbsSeparator);
+  EXPECT_EQ(bar->Buttons(2)->Name(), "ToolButton3");
+  EXPECT_EQ(bar->Buttons(2)->Left(), bar->Buttons(1)->Left() + bar->Buttons(1)->Width());
+  EXPECT_EQ(designer.ModifiedCount, 3);
+  form->Free();
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+#include "platform/controls/comctrls/DateTimePicker.h"
+
+#include <QDateTimeEdit>
+#include <QLocale>
+#include <cmath>
+
+#include "platform/controls/ControlPublishing.h"
+#include "platform/windows/QtWindows.h"
+
+namespace {
+const QDate DayZero(1899, 12, 30);
+constexpr long double MillisecondsPerDay = 86400000.0L;
+}  // namespace
+
+QDateTime DateTimeToQt(long double value) {
+  long double days = std::floor(value);
+  auto milliseconds = static_cast<int>(std::llround((value - days) * MillisecondsPerDay));
+  return QDateTime(DayZero.addDays(static_cast<qint64>(days)), QTime(0, 0).addMSecs(milliseconds));
+}
+
+long double QtToDateTime(const QDateTime& value) {
+  return static_cast<long double>(DayZero.daysTo(value.date())) +
+         static_cast<long double>(value.time().msecsSinceStartOfDay()) / MillisecondsPerDay;
+}
+
+TDateTimePicker::TDateTimePicker(TComponent* owner)
+    : TWinControl(owner), FDateTime(QtToDateTime(QDateTime::currentDateTime())) {
+  FControlStyle.Exclude(csSetCaption);
+  FTabStop = true;
+  SetBounds(0, 0, 186, 21);
+}
+
+QDateTimeEdit* TDateTimePicker::Editor() const {
+  return FHandle ? qobject_cast<QDateTimeEdit*>(WindowWidget(FHandle)) : nullptr;
+}
+
+QWidget* TDateTimePicker::CreateNativeWidget(const TCreateParams&, QWidget* parent) {
+  auto* editor = new QDateTimeEdit(parent);
+  QObject::connect(editor, &QDateTimeEdit::dateTimeChanged, [this](const QDateTime& value) {
+    if (FUpdatingEditor) return;
+    // The editor shows one part; the other part of the moment stays.
+    long double shown = QtToDateTime(value);
+    FDateTime = FKind == dtkDate ? std::floor(shown) + (FDateTime - std::floor(FDateTime))
+                                 : std::floor(FDateTime) + (shown - std::floor(shown));
+    Change();
+  });
+  ConfigureEditor(editor);
+  return editor;
+}
+
+void TDateTimePicker::ConfigureEditor(QDateTimeEdit* editor) {
+  FUpdatingEditor = true;
+  struct TDone {
+    bool& Flag;
+    ~TDone() { Flag = false; }
+  } done{FUpdatingEditor};
+  QLocale locale;
+  if (FKind == dtkTime)
+    editor->setDisplayFormat(locale.timeFormat(QLocale::LongFormat).contains("AP", Qt::CaseInsensitive)
+                                 ? "h:mm:ss AP"
+                                 : "HH:mm:ss");
+  else
+    editor->setDisplayFormat(FDateFormat == dfLong ? "dddd, d MMMM yyyy" : "dd/MM/yyyy");
+  editor->setCalendarPopup(FKind == dtkDate && FDateMode == dmComboBox);
+  editor->setDateTime(DateTimeToQt(FDateTime));
+}
+
+void TDateTimePicker::SetDateTime(long double value) {
+  if (FDateTime == value) return;
+  FDateTime = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+  Change();
+}
+
+void TDateTimePicker::SetDate(long double value) {
+  SetDateTime(std::floor(value) + (FDateTime - std::floor(FDateTime)));
+}
+
+void TDateTimePicker::SetTime(long double value) {
+  SetDateTime(std::floor(FDateTime) + (value - std::floor(value)));
+}
+
+void TDateTimePicker::SetKind(TDateTimeKind value) {
+  if (FKind == value) return;
+  FKind = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::SetDateMode(TDTDateMode value) {
+  if (FDateMode == value) return;
+  FDateMode = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::SetDateFormat(TDTDateFormat value) {
+  if (FDateFormat == value) return;
+  FDateFormat = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::Change() {
+  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+}
+
+void TDateTimePicker::Publish(TPublisher<TDateTimePicker>& p) {
+  PublishAlign(p);
+  PublishAnchors(p);
+  p.Property("CalAlignment", &TDateTimePicker::CalAlignment, &TDateTimePicker::SetCalAlignment).Default(dtaLeft);
+  PublishColor(p);
+  p.Property("Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate).Type(TypeInfoTDate());
+  p.Property("Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime).Type(TypeInfoTTime());
+  p.Property("DateFormat", &TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat).Default(dfShort);
+  p.Property("DateMode", &TDateTimePicker::DateMode, &TDateTimePicker::SetDateMode).Default(dmComboBox);
+  PublishEnabled(p);
+  PublishFont(p);
+  p.Property("Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind).Default(dtkDate);
+  p.Property("ParseInput", &TDateTimePicker::ParseInput, &TDateTimePicker::SetParseInput).Default(false);
+  PublishParentColor(p);
+  PublishParentFont(p);
+  PublishParentShowHint(p);
+  PublishPopupMenu(p);
+  PublishShowHint(p);
+  PublishTabOrder(p);
+  p.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
+  PublishVisible(p);
+  p.Event("OnChange", &TDateTimePicker::OnChange);
+  PublishOnClick(p);
+  PublishOnKeyDown(p);
+  PublishOnKeyPress(p);
+  PublishOnKeyUp(p);
+}
