@@ -8,6 +8,7 @@
 
 #include "ExtCtrlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ struct TBlock {
   std::string Text;
 };
 
-// Every object of the family's classes in the corpus's text files, without
+// Every object of the family's classes in the text files of a folder, without
 // its children and without foreign properties, as the only child of a form.
-std::vector<TBlock> FamilyBlocks() {
+std::vector<TBlock> FamilyBlocks(const std::filesystem::path& folder) {
   std::vector<TBlock> blocks;
-  const std::regex header(R"(^(\s*)(object|inherited|inline) (\w+) *: *(\w+)\s*$)");
+  const std::regex header(R"(^(\s*)(object|inherited|inline) (\w+) *: *(\w+)(?: \[\d+\])?\s*$)");
   const std::regex property(R"(^\s*([\w.]+) = )");
-  for (const auto& entry : std::filesystem::directory_iterator(MORVANE_CORPUS_DIR)) {
-    std::ifstream in(entry.path(), std::ios::binary);
+  for (const auto& path : FormFilesIn(folder)) {
+    std::ifstream in(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (content.rfind("object", 0) != 0 && content.rfind("inherited", 0) != 0) continue;  // binary files
     std::vector<std::string> lines;
@@ -70,15 +71,15 @@ std::vector<TBlock> FamilyBlocks() {
         if (own) skipping = std::regex_search(line, p, property) && ForeignProperty(p[1].str());
         if (!skipping) text += "  " + line.substr(std::min(line.size(), indent.size())) + "\n";
       }
-      blocks.push_back({entry.path().filename().string(), m[4].str(), text + "  end\nend\n"});
+      blocks.push_back({path.filename().string(), m[4].str(), text + "  end\nend\n"});
     }
   }
   return blocks;
 }
 
-TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
-  std::vector<TBlock> blocks = FamilyBlocks();
-  ASSERT_FALSE(blocks.empty());
+// Each block loads and streams back to the text it streamed first; the
+// classes met are returned.
+std::set<std::string> LoadEveryBlock(const std::vector<TBlock>& blocks) {
   std::set<std::string> seen;
   for (const TBlock& block : blocks) {
     seen.insert(block.ClassName);
@@ -100,7 +101,20 @@ TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
     }
     form->Free();
   }
-  EXPECT_GE(seen.size(), 10u);
+  return seen;
+}
+
+TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInTheProjectsFormsLoadsAndStreamsBack) {
+  std::vector<TBlock> blocks = FamilyBlocks(std::filesystem::path(MORVANE_SOURCE_DIR) / "tests/data/forms");
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_EQ(LoadEveryBlock(blocks), FamilyClasses);
+}
+
+TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  std::vector<TBlock> blocks = FamilyBlocks(MORVANE_CORPUS_DIR);
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_GE(LoadEveryBlock(blocks).size(), 10u);
 }
 
 }  // namespace
