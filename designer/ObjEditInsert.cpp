@@ -154,8 +154,9 @@ void TObjectEditor::Notification(TPersistent* AComponent, TOperation Operation) 
     // A component without parent would get its container here; containers
     // are not made yet, so only controls are items.
     if (Control && LoadedList) LoadedList->push_back(Control);
-  } else if (Control) {
-    Control->Perform(WM_UNSELECT, 1, 0);
+  } else {
+    ForgetComponent(Component);
+    if (Control) Control->Perform(WM_UNSELECT, 1, 0);
   }
   // The inspector hears it as any component hears of its owner's changes.
   if (Inspector) static_cast<TComponent*>(Inspector)->Notification(Component, Operation);
