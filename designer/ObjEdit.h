@@ -112,12 +112,15 @@ class TEditGrab : public TComponent {
   bool Positioned = false;
 
   void SetControl(TControl* Item);
+  // Lets go of a control that is no longer whole, without touching it.
+  void DropControl();
   void SetVisible(bool Value);
   void Reposition();
   void BringHandlesToFront();
 
  protected:
-  // Forgets a grabbed control that is being freed.
+  // Hears of every selected item that is being freed (the selection asks it
+  // to) and hands it to the designer to forget.
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
  private:
@@ -223,6 +226,10 @@ class TObjectEditor : public TObjEditor {
   void RemoveFromSelection(TControl* Item);
   void UnselectAll();
   void KeepSameParent(TControl* Reference);
+  // Drops every hold on a component that is being freed, whoever frees it:
+  // its selection item with the grab and the marks, a drag that shows it,
+  // the list of loaded items. The component is never used afterwards.
+  void ForgetComponent(TComponent* Component);
   void UnselectContainers();
   void NotifySelection();
   TComponent* PrimaryComponent();
@@ -281,6 +288,8 @@ class TObjectEditor : public TObjEditor {
 
  private:
   void RefreshDesignSurface(TControl* Control);
+  // The single item left in the selection gets the grab instead of marks.
+  void GrabOnlyItem();
   // Lets go of the edited control's dying window and queues the designer's own free.
   void ReleaseDyingWindow();
   void PaintGridDots(HDC DC, const TRect& PaintRect);

@@ -122,7 +122,6 @@ void TEditGrab::SetControl(TControl* Item) {
   if (Control) {
     Control->WindowProc = FSavedWndProc;
     FSavedWndProc = nullptr;
-    Control->RemoveFreeNotification(this);
     delete ComponentEditor;
     ComponentEditor = nullptr;
   }
@@ -142,8 +141,14 @@ void TEditGrab::SetControl(TControl* Item) {
   Reposition();
   FSavedWndProc = Item->WindowProc;
   Item->WindowProc = [this](TMessage& Message) { ControlWndProc(Message); };
-  // A control freed while grabbed must not get its procedure back.
-  Item->FreeNotification(this);
+}
+
+void TEditGrab::DropControl() {
+  FSavedWndProc = nullptr;
+  delete ComponentEditor;
+  ComponentEditor = nullptr;
+  Control = nullptr;
+  SetVisible(false);
 }
 
 void TEditGrab::SetVisible(bool Value) {
@@ -185,13 +190,7 @@ void TEditGrab::BringHandlesToFront() {
 
 void TEditGrab::Notification(TComponent* AComponent, TOperation Operation) {
   TComponent::Notification(AComponent, Operation);
-  if (Operation != opRemove || AComponent != Control) return;
-  // The control is going: its procedure chain goes with it.
-  FSavedWndProc = nullptr;
-  delete ComponentEditor;
-  ComponentEditor = nullptr;
-  Control = nullptr;
-  SetVisible(false);
+  if (Operation == opRemove) Designer->ForgetComponent(AComponent);
 }
 
 void TEditGrab::ControlWndProc(TMessage& Message) {

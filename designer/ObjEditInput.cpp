@@ -36,6 +36,10 @@ TControl* TObjectEditor::ControlAtPoint(HWND Window, TPoint Point) {
 }
 
 void TObjectEditor::LButtonDown(MSG& Msg) {
+  // While a class waits to be placed the arrow shows over every control, as
+  // it does on every move: the window was asked for its own cursor just
+  // before this press, and the answer does not count now.
+  if (InsertClass) SetCursor(ArrowCursor);
   TPoint p = MessagePoint(Msg);
   TControl* hit = ControlAtPoint(Msg.hwnd, p);
   if (!IsDesignerPress()) {

@@ -165,8 +165,9 @@ void TObjectEditor::Notification(TPersistent* AComponent, TOperation Operation) 
     // container from here.
     if (Control && LoadedList) LoadedList->push_back(Control);
     if (!LoadedList && Component->ClassType() != TComponent::StaticClass()) ContainerFor(Component);
-  } else if (Control) {
-    Control->Perform(WM_UNSELECT, 1, 0);
+  } else {
+    ForgetComponent(Component);
+    if (Control) Control->Perform(WM_UNSELECT, 1, 0);
   }
   // The inspector hears it as any component hears of its owner's changes.
   if (Inspector) static_cast<TComponent*>(Inspector)->Notification(Component, Operation);

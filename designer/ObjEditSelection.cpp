@@ -14,6 +14,8 @@ void TObjectEditor::AddToSelection(TControl* Item, bool ClearFirst) {
   if (ClearFirst) UnselectAll();
   if (!Item || IsSelected(Item)) return;
   Selection.push_back(Item);
+  // Whoever frees a selected item, the designer hears of it before it goes.
+  Grab->FreeNotification(Item);
   if (Selection.size() == 1) {
     Grab->SetControl(Item);
     if (DragState.Kind == dkNone) Grab->SetVisible(true);
@@ -31,10 +33,14 @@ void TObjectEditor::RemoveFromSelection(TControl* Item) {
   auto it = std::find(Selection.begin(), Selection.end(), Item);
   if (it == Selection.end()) return;
   Selection.erase(it);
+  Grab->RemoveFreeNotification(Item);
   Item->Perform(WM_UNSELECT, 0, 0);
   EraseSelectionMarks(Item);
   if (Item == Grab->Control) Grab->SetControl(nullptr);
-  if (Selection.size() != 1) return;
+  if (Selection.size() == 1) GrabOnlyItem();
+}
+
+void TObjectEditor::GrabOnlyItem() {
   TControl* remaining = Selection.front();
   // The last one's mark painter goes: one item shows handles, not marks.
   remaining->Perform(WM_UNSELECT, 0, 0);
@@ -52,7 +58,46 @@ void TObjectEditor::UnselectAll() {
   items.swap(Selection);
   for (TControl* item : items) item->Perform(WM_UNSELECT, 0, 0);
   for (TControl* item : items) EraseSelectionMarks(item);
-  if (Grab) Grab->SetControl(nullptr);
+  if (!Grab) return;
+  Grab->SetControl(nullptr);
+  for (TControl* item : items) Grab->RemoveFreeNotification(item);
+}
+
+namespace {
+// A control freed with a plain delete of a stack object reaches its owner's
+// notification as a bare component: its control parts are gone already.
+bool IsWhole(TControl* item) { return dynamic_cast<TControl*>(static_cast<TComponent*>(item)) != nullptr; }
+}  // namespace
+
+void TObjectEditor::ForgetComponent(TComponent* Component) {
+  if (LoadedList)
+    std::erase_if(*LoadedList, [&](TControl* item) { return static_cast<TComponent*>(item) == Component; });
+  auto it = std::find_if(Selection.begin(), Selection.end(),
+                         [&](TControl* item) { return ComponentOf(item) == Component; });
+  if (it == Selection.end()) return;
+  TControl* item = *it;
+  const bool whole = IsWhole(item);
+  // A drag shows the selection: its outlines are erased while the item is
+  // still part of it, unless the window they are drawn in went first.
+  const bool dragging = DragState.Kind != dkNone;
+  if (dragging) {
+    if (!whole || !IsWindow(DragState.Window)) DragState.OnEnd = nullptr;
+    EndTracking();
+  }
+  std::erase(Selection, item);
+  Grab->RemoveFreeNotification(item);
+  // The mark painter unhooks itself on this message, then the grab unhooks;
+  // a control no longer whole has no procedure chain left to give back.
+  if (whole) item->Perform(WM_UNSELECT, 1, 0);
+  if (item == Grab->Control) {
+    if (whole)
+      Grab->SetControl(nullptr);
+    else
+      Grab->DropControl();
+  }
+  if (dragging) CancelTracking();
+  if (Selection.size() == 1) GrabOnlyItem();
+  if (Form && !Form->ComponentState().Contains(csDestroying)) NotifySelection();
 }
 
 void TObjectEditor::KeepSameParent(TControl* Reference) {

@@ -1,6 +1,7 @@
 // Arbitrary bytes into ObjectBinaryToText (or ObjectResourceToText when they
-// start like a form file). Refusal must be a platform exception; text that
-// converts back must give the same text again.
+// start like a form file). Refusal must be a platform exception. Text that
+// is written must read back, and from there binary and text are fixed points:
+// binary -> text -> binary gives the same bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,12 +9,14 @@
 #include "FuzzConversions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string binary(reinterpret_cast<const char*>(data), size), text, binary2, text2;
+  std::string binary(reinterpret_cast<const char*>(data), size), text, binary2, text2, binary3;
   if (!TryBinaryToText(binary, text)) return 0;
-  // Names in a binary stream may be anything; text that is not valid again is
-  // not a finding, text that comes back different is.
-  if (!TryTextToBinary(text, binary2)) return 0;
+  // What one direction writes, the other must read: a name or value the
+  // text cannot carry is refused on the way out, not written.
+  FUZZ_CHECK(TryTextToBinary(text, binary2));
   FUZZ_CHECK(TryBinaryToText(binary2, text2));
   FUZZ_CHECK(text2 == text);
+  FUZZ_CHECK(TryTextToBinary(text2, binary3));
+  FUZZ_CHECK(binary3 == binary2);
   return 0;
 }

@@ -1,6 +1,7 @@
 // Arbitrary text into ObjectTextToBinary. Refusal must be a platform
-// exception; what is accepted must convert to text and back, and that text
-// must be a fixed point (a second round trip changes nothing).
+// exception; what is accepted must convert to text and back, and from there
+// text and binary are fixed points (a second round trip changes nothing, byte
+// for byte).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!TryTextToBinary(text, binary)) return 0;
   FUZZ_CHECK(TryBinaryToText(binary, text2));
   FUZZ_CHECK(TryTextToBinary(text2, binary2));
+  FUZZ_CHECK(binary2 == binary);
   FUZZ_CHECK(TryBinaryToText(binary2, text3));
   FUZZ_CHECK(text3 == text2);
   return 0;

@@ -2,7 +2,10 @@
 // lays it out (two spaces per level, strings cut into 64-character pieces,
 // 32 bytes of binary data per line).
 
+#include <cctype>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "platform/classes/FloatText.h"
 #include "platform/classes/ObjectText.h"
@@ -14,6 +17,8 @@ namespace {
 
 constexpr size_t kLineLength = 64;
 constexpr int32_t kReaderBuffer = 64 * 1024;
+
+enum class TNameKind;
 
 class TBinaryToText {
  public:
@@ -29,12 +34,13 @@ class TBinaryToText {
     FOut.push_back('\n');
     WriteIndent();
   }
-  std::string ReadName();
+  std::string ReadName(TNameKind kind);
   void ConvertHeader();
   void ConvertProperty();
   void ConvertValue();
   template <typename Units>
   void WriteString(const Units& s, bool unicode);
+  long double ReadFiniteFloat();
   void ConvertBinary();
   void ConvertCollection();
 
@@ -45,19 +51,74 @@ class TBinaryToText {
   bool FNeedsBom = false;
 };
 
-// Names are identifiers; a UTF-8 one beyond ASCII is what marks a file that
-// needs a byte-order mark. A name the text form could not carry (a blank, a
-// quote, a control code) means the stream is corrupt: written out, it would
-// read back as something else.
-std::string TBinaryToText::ReadName() {
-  std::string name = FReader.ReadStr();
-  for (unsigned char c : name) {
-    bool identChar = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-                     c == '.' || c >= 0x80;
-    if (!identChar)
-      throw EReadError("Invalid stream format: name '" + name + "' before offset " +
-                       std::to_string(FReader.Position()) + " is not an identifier");
+// What a name stands for decides which names the text form can carry.
+enum class TNameKind {
+  ClassName,     // an identifier
+  ObjectName,    // an identifier, or none
+  Property,      // dotted identifiers, none of them a word that starts or ends an object
+  ItemProperty,  // the same, and not "item" either
+  Value,         // dotted identifiers (a reference into another form)
+  SetElement,    // an identifier or an unsigned number (a set of a number range); none ends the set
+};
+
+bool IsIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
+bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
+
+bool IsIdent(std::string_view name) {
+  if (name.empty() || !IsIdentStart(static_cast<unsigned char>(name[0]))) return false;
+  for (unsigned char c : name)
+    if (!IsIdentChar(c)) return false;
+  return true;
+}
+
+bool IsDottedIdent(std::string_view name) {
+  for (size_t start = 0;;) {
+    size_t dot = name.find('.', start);
+    if (!IsIdent(name.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start))) return false;
+    if (dot == std::string_view::npos) return true;
+    start = dot + 1;
   }
+}
+
+bool IsNumber(std::string_view name) {
+  return !name.empty() && name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool SameWord(std::string_view name, std::string_view word) {
+  if (name.size() != word.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(name[i])) != word[i]) return false;
+  return true;
+}
+
+bool IsTextName(const std::string& name, TNameKind kind) {
+  switch (kind) {
+    case TNameKind::ClassName:
+      return IsIdent(name);
+    case TNameKind::ObjectName:
+      return name.empty() || IsIdent(name);
+    case TNameKind::Property:
+    case TNameKind::ItemProperty:
+      for (std::string_view word : {"END", "OBJECT", "INHERITED", "INLINE"})
+        if (SameWord(name, word)) return false;
+      return IsDottedIdent(name) && !(kind == TNameKind::ItemProperty && SameWord(name, "ITEM"));
+    case TNameKind::Value:
+      return IsDottedIdent(name);
+    case TNameKind::SetElement:
+      return name.empty() || IsIdent(name) || IsNumber(name);
+  }
+  return false;
+}
+
+// A name the text form could not carry (empty where one must stand, a blank,
+// a quote, a control code, a word the text reads otherwise) means the stream
+// is corrupt: written out, it would read back as something else. A UTF-8 name
+// beyond ASCII is what marks a file that needs a byte-order mark.
+std::string TBinaryToText::ReadName(TNameKind kind) {
+  std::string name = FReader.ReadStr();
+  if (!IsTextName(name, kind))
+    throw EReadError("Invalid stream format: name '" + name + "' before offset " +
+                     std::to_string(FReader.Position()) + " is not an identifier");
   if (!FNeedsBom && !IsAsciiText(name) && IsValidUtf8(name)) FNeedsBom = true;
   return name;
 }
@@ -66,8 +127,8 @@ void TBinaryToText::ConvertHeader() {
   TFilerFlags flags;
   int32_t childPos = 0;
   FReader.ReadPrefix(flags, childPos);
-  std::string className = ReadName();
-  std::string objectName = ReadName();
+  std::string className = ReadName(TNameKind::ClassName);
+  std::string objectName = ReadName(TNameKind::ObjectName);
   WriteIndent();
   FOut += flags.Contains(ffInherited) ? "inherited " : flags.Contains(ffInline) ? "inline " : "object ";
   if (!objectName.empty()) FOut += objectName + ": ";
@@ -91,7 +152,7 @@ void TBinaryToText::ConvertObject() {
 
 void TBinaryToText::ConvertProperty() {
   WriteIndent();
-  FOut += ReadName();
+  FOut += ReadName(TNameKind::Property);
   FOut += " = ";
   ConvertValue();
   FOut.push_back('\n');
@@ -141,6 +202,17 @@ void TBinaryToText::WriteString(const Units& s, bool unicode) {
   --FLevel;
 }
 
+// The text form has no way to write a NaN or an infinity that reads back as
+// a number: such a value is refused rather than turned into an identifier.
+long double TBinaryToText::ReadFiniteFloat() {
+  const int64_t offset = FReader.Position();
+  long double value = FReader.ReadFloat();
+  if (!std::isfinite(value))
+    throw EReadError("Invalid stream format: the floating point value at offset " + std::to_string(offset) +
+                     " is not a finite number, which the text form cannot carry");
+  return value;
+}
+
 void TBinaryToText::ConvertBinary() {
   static const char kHex[] = "0123456789ABCDEF";
   int32_t size;
@@ -185,7 +257,7 @@ void TBinaryToText::ConvertCollection() {
     while (!FReader.EndOfList()) {
       FOut.push_back('\n');
       WriteIndent();
-      FOut += ReadName();
+      FOut += ReadName(TNameKind::ItemProperty);
       FOut += " = ";
       ConvertValue();
     }
@@ -226,16 +298,22 @@ void TBinaryToText::ConvertValue() {
       return;
     case vaExtended:
     case vaDouble:
-      FOut += FormatExtendedText(FReader.ReadFloat());
+      FOut += FormatExtendedText(ReadFiniteFloat());
       return;
     case vaSingle:
-      FOut += FormatGeneralFloat(FReader.ReadSingle()) + "s";
+      FOut += FormatSingleText(static_cast<float>(ReadFiniteFloat())) + "s";
       return;
-    case vaCurrency:
-      FOut += FormatGeneralFloat(static_cast<long double>(FReader.ReadCurrency()) * 10000) + "c";
+    case vaCurrency: {
+      // The count of ten-thousandths as stored: through a double it would
+      // lose digits beyond the 53rd bit.
+      FReader.ReadValue();
+      int64_t count;
+      FReader.Read(&count, 8);
+      FOut += FormatCurrencyText(count) + "c";
       return;
+    }
     case vaDate:
-      FOut += FormatGeneralFloat(FReader.ReadDate()) + "d";
+      FOut += FormatDateText(static_cast<double>(ReadFiniteFloat())) + "d";
       return;
     case vaString:
     case vaLString:
@@ -255,7 +333,7 @@ void TBinaryToText::ConvertValue() {
       return WriteString(Utf8ToUtf16(FReader.ReadString()), true);
     case vaIdent:
       FReader.ReadValue();
-      FOut += ReadName();
+      FOut += ReadName(TNameKind::Value);
       return;
     case vaFalse:
     case vaTrue:
@@ -270,7 +348,8 @@ void TBinaryToText::ConvertValue() {
       FReader.ReadValue();
       FOut.push_back('[');
       bool first = true;
-      for (std::string name = ReadName(); !name.empty(); name = ReadName()) {
+      for (std::string name = ReadName(TNameKind::SetElement); !name.empty();
+           name = ReadName(TNameKind::SetElement)) {
         if (!first) FOut += ", ";
         FOut += name;
         first = false;

@@ -3,6 +3,7 @@
 // extended floats unless a suffix says otherwise, vaString/vaLString for
 // strings of bytes and a Unicode type for strings with #nnn codes beyond ASCII.
 
+#include <cmath>
 #include <string>
 
 #include "platform/classes/ObjectText.h"
@@ -145,12 +146,16 @@ void TTextToBinary::ConvertValue() {
         case 's':
           FWriter.WriteSingle(static_cast<float>(value));
           break;
-        case 'c':
-          // The text shows currency as its count of ten-thousandths.
-          if (!(value > -9.2233720368547758e18L && value < 9.2233720368547758e18L))
-            FParser.Error("Currency value out of range");
-          FWriter.WriteCurrency(static_cast<double>(value / 10000));
+        case 'c': {
+          // The text shows currency as its count of ten-thousandths, which
+          // is stored as it is: every 64-bit count comes back whole.
+          const long double count = std::round(value);
+          if (!(count >= -0x1p63L && count < 0x1p63L)) FParser.Error("Currency value out of range");
+          const auto raw = static_cast<int64_t>(count);
+          FWriter.WriteValue(vaCurrency);
+          FWriter.Write(&raw, 8);
           break;
+        }
         case 'd':
           FWriter.WriteDate(static_cast<double>(value));
           break;
@@ -212,7 +217,14 @@ void TTextToBinary::ConvertSet() {
   FWriter.WriteValue(vaSet);
   if (FParser.NextToken() != ']') {
     for (;;) {
-      if (FParser.Token() != toInteger) FParser.CheckToken(toSymbol);
+      // A set of a number range names its elements by number; a sign, a hex
+      // or a fraction names no element, and the binary form could not carry it.
+      if (FParser.Token() == toInteger) {
+        if (FParser.TokenString().find_first_not_of("0123456789") != std::string::npos)
+          FParser.Error("Set element '" + FParser.TokenString() + "' is neither an identifier nor an unsigned number");
+      } else {
+        FParser.CheckToken(toSymbol);
+      }
       if (FParser.TokenString().size() > 255) FParser.Error("Set element longer than 255 characters");
       FWriter.WriteStr(FParser.TokenString());
       if (FParser.NextToken() == ']') break;

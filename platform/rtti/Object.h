@@ -15,6 +15,7 @@
 //   static void Publish(TPublisher<TButton>& p);
 // (see Published.h).
 
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -77,16 +78,21 @@ class TObject {
   void* MethodAddress(const std::string& name) const { return ClassType()->MethodAddress(name); }
   std::string MethodName(const void* code) const { return ClassType()->MethodName(code); }
 
-  // Frees the object the platform's way: BeforeDestruction runs while the
-  // whole object still exists, so that overrides called from it (a form's
-  // Notification as its components go) are the derived ones; then delete.
-  // A plain delete also works, but during ~TComponent only the base class's
-  // virtual functions answer.
-  void Free() {
-    BeforeDestruction();
-    delete this;
-  }
+  // Frees the object the platform's way; the same as a plain delete.
+  void Free() { delete this; }
   virtual void BeforeDestruction() {}
+
+  // Every delete of an object runs BeforeDestruction first, while the whole
+  // object still exists, so that overrides called from it (a form's
+  // Notification as its components go, a designer dropping a selected
+  // control) are the derived ones. Host code frees components with a plain
+  // delete as often as with Free; both must leave the same world behind.
+  static void operator delete(TObject* object, std::destroying_delete_t) {
+    void* whole = dynamic_cast<void*>(object);
+    object->BeforeDestruction();
+    object->~TObject();
+    ::operator delete(whole);
+  }
 };
 
 // The virtual constructor of T, or nullptr when T cannot be created from its

@@ -85,6 +85,36 @@ TEST_F(Placing, APressPlacesTheClassWhereTheMouseWentAndTellsThePalette) {
   }
 }
 
+// A control showing a cursor of its own keeps its presses, but not while a
+// class waits to be placed: then the arrow shows and the press places.
+TEST_F(Placing, AControlWithItsOwnCursorIsPlacedOnWhileAClassIsArmed) {
+  auto* Splitter = AddControl<TPanel>(Form(), Form(), "Splitter", 20, 100, 120, 40);
+  Splitter->SetCursor(crHSplit);
+  Button->SetCursor(crHandPoint);
+  ProcessEvents();
+  for (TControl* Pressed : std::vector<TControl*>{Button, Splitter}) {
+    SCOPED_TRACE(Pressed->Name());
+    TPaletteDouble Palette;
+    Designer->SetInsertClass(Palette.Control, TButton::StaticClass());
+    MouseMoveTo(Pressed, {5, 5});
+    MousePress(Pressed, {5, 5});
+    EXPECT_EQ(GetCursor(), ArrowCursor);
+    MouseRelease(Pressed, {5, 5});
+    ProcessEvents();
+    auto* New = Form()->FindComponent("Button1");
+    ASSERT_NE(New, nullptr);
+    EXPECT_EQ(Palette.Resets, std::vector<TComponent*>{New});
+    EXPECT_EQ(Designer->InsertClass, nullptr);
+    Designer->DeleteSelection();
+  }
+  // Unarmed, the press is the control's again and its cursor shows.
+  MouseMoveTo(Button, {5, 5});
+  MousePress(Button, {5, 5});
+  EXPECT_EQ(GetCursor(), Screen->Cursors(crHandPoint));
+  MouseRelease(Button, {5, 5});
+  EXPECT_EQ(Form()->FindComponent("Button1"), nullptr);
+}
+
 TEST_F(Placing, CancellingTellsThePaletteWithNoComponent) {
   TPaletteDouble Palette;
   Designer->SetInsertClass(Palette.Control, TButton::StaticClass());

@@ -15,6 +15,7 @@
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/controls/stdctrls/Label.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -132,7 +133,16 @@ TEST_F(FormStream, FormFilesAreWhatTheConverterReadsAndWrites) {
   Designer->SaveToStream(&Saved);
   EXPECT_EQ(ReadFile(Folder / "Form1.txt"), TextOf(Saved));
 
-  // And a real form file, made from its text, loads into the designed form.
+  // And a form file of the project's own loads into the designed form.
+  Designer->LoadFromFile(std::string(MORVANE_SOURCE_DIR) + "/tests/data/forms/FormFile.dfm");
+  EXPECT_NE(Form()->FindComponent("ListBox1"), nullptr);
+  EXPECT_NE(Form()->FindComponent("Grid"), nullptr);
+  EXPECT_EQ(Form()->FindComponent("Deep"), nullptr);
+}
+
+TEST_F(FormStream, ARealFormFileMadeFromItsTextLoads) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  FillForm();
   const std::string Corpus = ReadFile(std::filesystem::path(MORVANE_CORPUS_DIR) / "015_StrForm.dfm");
   TMemoryStream Resource = ResourceOf(Corpus);
   Designer->LoadFromStream(&Resource);

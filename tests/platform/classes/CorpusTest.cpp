@@ -1,6 +1,7 @@
-// Every file of the form corpus must survive the conversions: text files
-// text -> binary -> text unchanged (line ends aside), binary form files
-// binary -> text -> binary byte for byte.
+// Every form file must survive the conversions: text files text -> binary ->
+// text unchanged (line ends aside), binary form files binary -> text ->
+// binary byte for byte. The project's own test forms always run; the
+// real-world corpus runs where it sits beside the checkout.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/ResourceHeader.h"
 #include "platform/core/Streams.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -29,14 +31,22 @@ std::string WithoutCarriageReturns(std::string s) {
 
 bool IsFormResource(const std::string& bytes) { return !bytes.empty() && static_cast<unsigned char>(bytes[0]) == 0xFF; }
 
-std::vector<std::string> CorpusFiles() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(MORVANE_CORPUS_DIR)) {
-    std::string ext = entry.path().extension().string();
-    if (ext == ".dfm" || ext == ".lfm") names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+const std::filesystem::path kOwnForms = std::filesystem::path(MORVANE_SOURCE_DIR) / "tests/data/forms";
+const std::filesystem::path kCorpus = MORVANE_CORPUS_DIR;
+
+// One file to round-trip; an empty path stands for the absent corpus.
+struct TFormFile {
+  std::string Name;
+  std::filesystem::path Path;
+};
+
+std::vector<TFormFile> FormFiles() {
+  std::vector<TFormFile> files;
+  for (const auto& path : FormFilesIn(kOwnForms)) files.push_back({"Own_" + path.filename().string(), path});
+  const auto corpus = FormFilesIn(kCorpus);
+  for (const auto& path : corpus) files.push_back({"Corpus_" + path.filename().string(), path});
+  if (corpus.empty()) files.push_back({"Corpus", {}});
+  return files;
 }
 
 // Files whose text cannot come back unchanged, with the reason. They must still
@@ -60,10 +70,11 @@ std::string BinaryToText(const std::string& binary, TObjectTextStyle style) {
   return text.DataString();
 }
 
-class CorpusTest : public testing::TestWithParam<std::string> {};
+class CorpusTest : public testing::TestWithParam<TFormFile> {};
 
 TEST_P(CorpusTest, RoundTrips) {
-  const std::filesystem::path path = std::filesystem::path(MORVANE_CORPUS_DIR) / GetParam();
+  if (GetParam().Path.empty()) SKIP_WITHOUT_CORPUS(kCorpus);
+  const std::filesystem::path& path = GetParam().Path;
   const std::string original = ReadFile(path);
   const TObjectTextStyle style = path.extension() == ".lfm" ? otsLongLines : otsClassic;
   if (IsFormResource(original)) {
@@ -78,7 +89,7 @@ TEST_P(CorpusTest, RoundTrips) {
     ObjectTextToBinary(input, binary);
     EXPECT_EQ(input.Position(), input.Size());
     const std::string text = BinaryToText(binary.DataString(), style);
-    if (kTextExceptions.count(GetParam())) {
+    if (kTextExceptions.count(path.filename().string())) {
       EXPECT_EQ(TextToBinary(text), binary.DataString());
     } else {
       EXPECT_EQ(text, WithoutCarriageReturns(original));
@@ -86,9 +97,9 @@ TEST_P(CorpusTest, RoundTrips) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTest, testing::ValuesIn(CorpusFiles()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Forms, CorpusTest, testing::ValuesIn(FormFiles()),
+                         [](const testing::TestParamInfo<TFormFile>& info) {
+                           std::string name = info.param.Name;
                            for (char& c : name)
                              if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return name;

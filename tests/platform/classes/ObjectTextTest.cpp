@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"1.500000000000000000", "05 00 00 00 00 00 00 00 C0 FF 3F", nullptr},
         ValueCase{"-0.050000000000000000", "05 CD CC CC CC CC CC CC CC FA BF", nullptr},
         ValueCase{"1.5", "05 00 00 00 00 00 00 00 C0 FF 3F", "1.500000000000000000"},
-        ValueCase{"-1E-30", "05 32 FC 14 5E F7 5F 42 A2 9B BF", "0.000000000000000000"},
+        ValueCase{"-1E-30", "05 32 FC 14 5E F7 5F 42 A2 9B BF", nullptr},
         ValueCase{"1.25E20", "05 00 80 7A 17 B7 26 D7 D8 41 40", "1.25E20"},
         ValueCase{"1.5s", "0F 00 00 C0 3F", nullptr}, ValueCase{"15000c", "10 98 3A 00 00 00 00 00 00", nullptr},
         ValueCase{"1.5d", "11 00 00 00 00 00 00 F8 3F", nullptr}, ValueCase{"''", "06 00", nullptr},
@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"False", "08", nullptr}, ValueCase{"True", "09", nullptr}, ValueCase{"nil", "0D", nullptr},
         ValueCase{"true", "09", "True"}, ValueCase{"[]", "0B 00", nullptr},
         ValueCase{"[fsBold, fsItalic]", "0B 06 66 73 42 6F 6C 64 08 66 73 49 74 61 6C 69 63 00", nullptr},
+        // A set of a number range names its elements by number.
+        ValueCase{"[0, 15]", "0B 01 30 02 31 35 00", nullptr},
         ValueCase{"(\n    1\n    'a')", "01 02 01 06 01 61 00", nullptr}, ValueCase{"()", "01 00", nullptr},
         ValueCase{"{\n    0AFF}", "0A 02 00 00 00 0A FF", nullptr}, ValueCase{"{}", "0A 00 00 00 00", nullptr},
         ValueCase{"<>", "0E 00", nullptr},
@@ -195,7 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   "1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
                                   "1234567890123456789012345678901234567890123456789012345678901\nend\n", 2,
                                   "Class name longer than 239 characters on line 2"},
-                    TextErrorCase{"object A: TA [x]\nend\n", 1, "Number expected on line 1"}));
+                    TextErrorCase{"object A: TA [x]\nend\n", 1, "Number expected on line 1"},
+                    // Set elements the binary form could not carry as names.
+                    TextErrorCase{"object A: TA\n  OnClose = [-5]\nend\n", 2,
+                                  "Set element '-5' is neither an identifier nor an unsigned number on line 2"},
+                    TextErrorCase{"object A: TA\n  P = [a, $1F]\nend\n", 2,
+                                  "Set element '$1F' is neither an identifier nor an unsigned number on line 2"},
+                    TextErrorCase{"object A: TA\n  P = [+3]\nend\n", 2,
+                                  "Set element '+3' is neither an identifier nor an unsigned number on line 2"}));
 
 TEST(ObjectTextTest, RefusesTextNestedTooDeeply) {
   std::string text = "object A: TA\n  P = " + std::string(5000, '(') + "\nend\n";
@@ -235,6 +244,21 @@ INSTANTIATE_TEST_SUITE_P(
                     BinaryErrorCase{kHeader + std::string("\x0A\x00\x00\x00\x40", 5), "runs past the end"},
                     BinaryErrorCase{kHeader + std::string("\x0C\x00\x00\x00\x80", 5), "negative length"},
                     BinaryErrorCase{kHeader + std::string(3000, '\x01'), "nested deeper than 1000"},
-                    BinaryErrorCase{kHeader + "\x06\x05" "abc", "runs past the end"}));
+                    BinaryErrorCase{kHeader + "\x06\x05" "abc", "runs past the end"},
+                    // Names the text form cannot carry: they would read back as something else.
+                    BinaryErrorCase{kHeader + std::string("\x01\x07\x00\x00", 4), "name '' before offset 14"},
+                    BinaryErrorCase{kHeader + std::string("\x07\x02" "5a", 4), "name '5a' before offset 15"},
+                    BinaryErrorCase{kHeader + std::string("\x07\x03" "A..", 5), "name 'A..' before offset 16"},
+                    BinaryErrorCase{kHeader + std::string("\x0B\x02-5\x00", 5), "name '-5' before offset 15"},
+                    BinaryErrorCase{std::string("TPF0\x02TA\x01" "A\x03" "end\x02\x01\x00\x00", 17),
+                                    "name 'end' before offset 13"},
+                    BinaryErrorCase{std::string("TPF0\x02TA\x01" "A\x01P\x0E\x01\x04" "ITEM\x02\x01\x00\x00\x00\x00", 24),
+                                    "name 'ITEM' before offset 18"},
+                    BinaryErrorCase{std::string("TPF0\x00\x01" "A\x00\x00", 9), "name '' before offset 5"},
+                    // A NaN or an infinity has no text that reads back as a number.
+                    BinaryErrorCase{kHeader + std::string("\x05\x00\x00\x00\x00\x00\x00\x00\xC0\xFF\x7F", 11),
+                                    "value at offset 11 is not a finite number"},
+                    BinaryErrorCase{kHeader + std::string("\x11\x00\x00\x00\x00\x00\x00\xF0\xFF", 9),
+                                    "value at offset 11 is not a finite number"}));
 
 }  // namespace

@@ -4,17 +4,27 @@
 
 #include "platform/classes/ResourceHeader.h"
 #include "platform/core/Exceptions.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
-TEST(ResourceHeaderTest, ReadsTheHeaderOfAFormFile) {
+void ExpectFormFileHeader(const std::string& file, const std::string& name) {
   TMemoryStream form;
-  form.LoadFromFile(std::string(MORVANE_CORPUS_DIR) + "/084_Unit2.dfm");
-  EXPECT_EQ(ReadResHeader(form), "TFORM2");
-  EXPECT_EQ(form.Position(), 16);
+  form.LoadFromFile(file);
+  EXPECT_EQ(ReadResHeader(form), name);
+  EXPECT_EQ(form.Position(), static_cast<int64_t>(10 + name.size()));
   char signature[4];
   form.ReadBuffer(signature, 4);
   EXPECT_EQ(std::string(signature, 4), "TPF0");
+}
+
+TEST(ResourceHeaderTest, ReadsTheHeaderOfAFormFile) {
+  ExpectFormFileHeader(std::string(MORVANE_SOURCE_DIR) + "/tests/data/forms/FormFile.dfm", "TFILEDFORM");
+}
+
+TEST(ResourceHeaderTest, ReadsTheHeaderOfARealFormFile) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  ExpectFormFileHeader(std::string(MORVANE_CORPUS_DIR) + "/084_Unit2.dfm", "TFORM2");
 }
 
 TEST(ResourceHeaderTest, WritesAndFixesUpTheSize) {

@@ -10,6 +10,7 @@
 
 #include "ControlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ bool ForeignProperty(const std::string& name) {
 
 std::vector<TCorpusBlock> CorpusBlocks(const std::string& folder, const std::set<std::string>& classes) {
   std::vector<TCorpusBlock> blocks;
-  const std::regex header(R"(^(\s*)(object|inherited|inline) (\w+) *: *(\w+)\s*$)");
+  const std::regex header(R"(^(\s*)(object|inherited|inline) (\w+) *: *(\w+)(?: \[\d+\])?\s*$)");
   const std::regex property(R"(^\s*([\w.]+) = )");
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
+  // No files when the folder is absent: the corpus is not beside every checkout.
+  for (const auto& path : FormFilesIn(folder)) {
+    std::ifstream in(path, std::ios::binary);
     std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (content.rfind("object", 0) != 0 && content.rfind("inherited", 0) != 0) continue;  // binary files
     std::vector<std::string> lines;
@@ -58,7 +60,7 @@ std::vector<TCorpusBlock> CorpusBlocks(const std::string& folder, const std::set
         if (own) skipping = std::regex_search(line, p, property) && ForeignProperty(p[1].str());
         if (!skipping) text += "  " + line.substr(std::min(line.size(), indent.size())) + "\n";
       }
-      blocks.push_back({entry.path().filename().string(), m[4].str(), text + "  end\nend\n"});
+      blocks.push_back({path.filename().string(), m[4].str(), text + "  end\nend\n"});
     }
   }
   return blocks;

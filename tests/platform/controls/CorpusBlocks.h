@@ -14,7 +14,8 @@ struct TCorpusBlock {
   std::string Text;
 };
 
-// The blocks of the classes in the text files of the corpus folder.
+// The blocks of the classes in the text form files of a folder (none when the
+// folder is absent: tests over the corpus skip first, see FormFolders.h).
 std::vector<TCorpusBlock> CorpusBlocks(const std::string& folder, const std::set<std::string>& classes);
 
 // Loads each block into a form shown on screen, writes it, reads that back

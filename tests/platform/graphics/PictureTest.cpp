@@ -8,6 +8,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Metafile.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 // Reads one binary property given as hex into a fresh holder.
@@ -18,6 +19,7 @@ void ReadProperty(TGraphicsHolder& holder, const std::string& property, const st
 }
 
 TEST(Picture, ReadsTheDataOfRealFormFiles) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
   struct {
     const char* File;
     const char* Property;
@@ -83,11 +85,39 @@ TEST(Picture, DataIsTheClassNameThenTheGraphicsOwnLayout) {
   EXPECT_EQ(text.find("Glyph.Data"), std::string::npos);
 }
 
+// A 4 x 2 bitmap of 16 colours, written byte by byte from the file format:
+// the class name, the size, the file header, the info header, the standard
+// 16-colour palette and two rows of four pixels, bottom row first.
+TEST(Picture, ReadsABitmapWrittenByHand) {
+  const std::string hex =
+      "07544269746D61707E000000"                                      // "TBitmap", 126 bytes
+      "424D7E0000000000000076000000"                                  // file header
+      "2800000004000000020000000100040000000000080000000000000000000000"
+      "1000000000000000"                                              // info header
+      "0000000000008000008000000080800080000000800080008080000080808000"
+      "C0C0C0000000FF0000FF000000FFFF00FF000000FF00FF00FFFF0000FFFFFF00"  // palette
+      "9ACF0000"                                                      // bottom row: 9 10 12 15
+      "01230000";                                                     // top row: 0 1 2 3
+  TGraphicsHolder holder(nullptr);
+  ReadProperty(holder, "Picture.Data", hex);
+  auto* bitmap = dynamic_cast<TBitmap*>(holder.Picture()->Graphic());
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(bitmap->Width(), 4);
+  EXPECT_EQ(bitmap->Height(), 2);
+  EXPECT_EQ(bitmap->PixelFormat(), pf4bit);
+  EXPECT_EQ(PixelsOf(*bitmap),
+            (std::vector<TColor>{clBlack, clMaroon, clGreen, clOlive, clRed, clLime, clBlue, clWhite}));
+
+  TGraphicsHolder again(nullptr);
+  TextToComponent(ComponentToText(&holder), &again);
+  ASSERT_NE(again.Picture()->Bitmap(), nullptr);
+  EXPECT_EQ(PixelsOf(*again.Picture()->Bitmap()), PixelsOf(*bitmap));
+}
+
 TEST(Picture, UnknownGraphicClassesInDataAreRefused) {
   TGraphicsHolder holder(nullptr);
-  EXPECT_THROW(ReadProperty(holder, "Picture.Data",
-                            CorpusBinaryProperty("048_Form.Base.Dialog.dfm", "Picture.Data")),
-               Exception);
+  // A JPEG image: a class the graphics layer does not know.
+  EXPECT_THROW(ReadProperty(holder, "Picture.Data", "0A544A504547496D61676504000000FFD8FFE0"), Exception);
   EXPECT_EQ(holder.Picture()->Graphic(), nullptr);
 }
 

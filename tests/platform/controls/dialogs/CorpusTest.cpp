@@ -17,6 +17,7 @@
 #include "platform/controls/dialogs/Dialogs.h"
 #include "platform/controls/menus/Menus.h"
 #include "platform/core/Streams.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -62,25 +63,38 @@ std::vector<std::pair<std::string, std::string>> OurObjects(const std::string& t
   return found;
 }
 
-TEST(Corpus, MenusAndDialogsOfRealFormFilesLoad) {
+// The objects loaded from the form files of a folder, by class.
+std::map<std::string, int> LoadMenusAndDialogs(const std::filesystem::path& folder) {
   InitializeMenus();
   InitializeDialogs();
   std::map<std::string, int> loaded;
-  for (const auto& entry : std::filesystem::directory_iterator(MORVANE_CORPUS_DIR)) {
-    for (const auto& [className, block] : OurObjects(CorpusText(entry.path()))) {
+  for (const auto& path : FormFilesIn(folder)) {
+    for (const auto& [className, block] : OurObjects(CorpusText(path))) {
       auto* form = new TForm(nullptr);
       try {
         TextToComponent("object CorpusForm: TForm\n" + block + "end\n", form);
         ++loaded[className];
       } catch (const Exception& e) {
-        ADD_FAILURE() << entry.path().filename() << " " << className << ": " << e.Message();
+        ADD_FAILURE() << path.filename() << " " << className << ": " << e.Message();
       }
       form->Free();
     }
   }
-  for (const char* className : {"TMainMenu", "TPopupMenu", "TOpenDialog", "TSaveDialog", "TColorDialog",
-                                "TFontDialog", "TFindDialog", "TPrinterSetupDialog"})
-    EXPECT_GT(loaded[className], 0) << className;
+  return loaded;
+}
+
+const char* const kEveryKind[] = {"TMainMenu", "TPopupMenu", "TOpenDialog", "TSaveDialog", "TColorDialog",
+                                  "TFontDialog", "TFindDialog", "TPrinterSetupDialog"};
+
+TEST(Corpus, MenusAndDialogsOfTheProjectsFormsLoad) {
+  auto loaded = LoadMenusAndDialogs(std::filesystem::path(MORVANE_SOURCE_DIR) / "tests/data/forms");
+  for (const char* className : kEveryKind) EXPECT_GT(loaded[className], 0) << className;
+}
+
+TEST(Corpus, MenusAndDialogsOfRealFormFilesLoad) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  auto loaded = LoadMenusAndDialogs(MORVANE_CORPUS_DIR);
+  for (const char* className : kEveryKind) EXPECT_GT(loaded[className], 0) << className;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "CorpusBlocks.h"
 #include "ExtCtrlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -12,9 +13,9 @@ const std::set<std::string> FamilyClasses = {
     "TPanel", "TBevel", "TShape", "TImage", "TPaintBox", "TSpeedButton", "TBitBtn", "TSplitter",
     "TScrollBox", "TStatusBar", "TTimer", "TTrackBar", "TProgressBar", "TRichEdit"};
 
-TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
-  std::vector<TCorpusBlock> blocks = CorpusBlocks(MORVANE_CORPUS_DIR, FamilyClasses);
-  ASSERT_FALSE(blocks.empty());
+// Each block loads and streams back to the text it streamed first; the
+// classes met are returned.
+std::set<std::string> LoadEveryBlock(const std::vector<TCorpusBlock>& blocks) {
   std::set<std::string> seen;
   for (const TCorpusBlock& block : blocks) {
     seen.insert(block.ClassName);
@@ -36,7 +37,20 @@ TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
     }
     form->Free();
   }
-  EXPECT_GE(seen.size(), 10u);
+  return seen;
+}
+
+TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInTheProjectsFormsLoadsAndStreamsBack) {
+  std::vector<TCorpusBlock> blocks = CorpusBlocks(MORVANE_SOURCE_DIR "/tests/data/forms", FamilyClasses);
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_EQ(LoadEveryBlock(blocks), FamilyClasses);
+}
+
+TEST(ExtCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsAndStreamsBack) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  std::vector<TCorpusBlock> blocks = CorpusBlocks(MORVANE_CORPUS_DIR, FamilyClasses);
+  ASSERT_FALSE(blocks.empty());
+  EXPECT_GE(LoadEveryBlock(blocks).size(), 10u);
 }
 
 }  // namespace

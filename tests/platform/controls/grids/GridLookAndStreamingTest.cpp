@@ -6,6 +6,7 @@
 #include "GridsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
 #include "platform/graphics/Colors.h"
+#include "tests/support/FormFolders.h"
 
 namespace {
 
@@ -16,10 +17,10 @@ std::vector<uint8_t> Binary(TComponent* root) {
   return {bytes, bytes + stream.Size()};
 }
 
-// The grid blocks of a corpus form file, without their event bindings (the
+// The grid blocks of a form file, without their event bindings (the
 // handlers belong to the file's own form class).
-std::vector<std::string> CorpusGrids(const char* file) {
-  QFile f(QString(MORVANE_CORPUS_DIR) + "/" + file);
+std::vector<std::string> FileGrids(const std::string& file) {
+  QFile f(QString::fromStdString(file));
   if (!f.open(QIODevice::ReadOnly)) return {};
   QString text = QString::fromLatin1(f.readAll());
   QRegularExpression block(R"(( *)object \w+: T(String|Draw)Grid\r?\n.*?\r?\n\1end)",
@@ -112,12 +113,12 @@ TEST(GridStreaming, GridsStreamThroughBinaryAndTextUnchanged) {
   fromText->Free();
 }
 
-TEST(GridStreaming, CorpusGridsLoadAndBadSizesAreRefusedCleanly) {
+// Loads every grid of the files; the count of grids loaded.
+int LoadGrids(const std::string& folder, std::initializer_list<const char*> files) {
   InitializeGrids();  // the classes must be known when this test runs alone
   int loaded = 0;
-  for (const char* file : {"005_Unit1.dfm", "021_U_EightQueens_Wirth2.dfm", "025_U_Akerue4.dfm", "042_FastMMUsageTracker.dfm",
-                           "026_U_Keno2.dfm", "032_U_MensaTiles.dfm"}) {
-    for (const std::string& grid : CorpusGrids(file)) {
+  for (const char* file : files) {
+    for (const std::string& grid : FileGrids(folder + "/" + file)) {
       std::string form = "object CorpusForm: TForm\n" + grid + "\nend\n";
       auto* root = new TForm(nullptr);
       EXPECT_NO_THROW(TextToComponent(form, root)) << file << '\n' << grid;
@@ -125,7 +126,18 @@ TEST(GridStreaming, CorpusGridsLoadAndBadSizesAreRefusedCleanly) {
       root->Free();
     }
   }
-  EXPECT_GE(loaded, 3);
+  return loaded;
+}
+
+TEST(GridStreaming, CorpusGridsLoad) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  EXPECT_GE(LoadGrids(MORVANE_CORPUS_DIR, {"005_Unit1.dfm", "021_U_EightQueens_Wirth2.dfm", "025_U_Akerue4.dfm",
+                                           "042_FastMMUsageTracker.dfm", "026_U_Keno2.dfm", "032_U_MensaTiles.dfm"}),
+            3);
+}
+
+TEST(GridStreaming, GridsOfTheProjectsFormsLoadAndBadSizesAreRefusedCleanly) {
+  EXPECT_EQ(LoadGrids(std::string(MORVANE_SOURCE_DIR) + "/tests/data/forms", {"Controls.dfm"}), 2);
   auto* root = new TForm(nullptr);
   EXPECT_THROW(TextToComponent("object F: TForm\n object G: TStringGrid\n  ColCount = 3\n  FixedCols = 3\n end\nend\n",
                                root),

@@ -1,0 +1,6 @@
+﻿object Fő_ablak: TForm
+  Caption = 'Ablak'
+  object Gomb_ü: TButton
+    Caption = 'Kattints'
+  end
+end
