@@ -67,9 +67,9 @@ TEST_F(PackageLoading, APackageLoadsOnceWhateverFolderOrLetterCaseNamesItAgain) 
 TEST_F(PackageLoading, TheStandardPackageFillsThePagesUsersKnowInOrder) {
   HMODULE module = LoadDesignPackage(PKGSTD30_PACKAGE);
   ASSERT_NE(module, nullptr);
-  ASSERT_EQ(ComponentPages->Count(), 5);
-  const char* pages[] = {"Standard", "Additional", "Win32", "System", "Dialogs"};
-  for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(ComponentPages->Pages(i)->Name(), pages[i]);
+  ASSERT_EQ(ComponentPages->Count(), 6);
+  const char* pages[] = {"Standard", "Additional", "Win32", "System", "Dialogs", "Samples"};
+  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(ComponentPages->Pages(i)->Name(), pages[i]);
   TComponentReg* button = FindComponentReg("TButton");
   ASSERT_NE(button, nullptr);
   EXPECT_EQ(button->Module, module);
