@@ -10,10 +10,14 @@
 #include "designer/ObjEdit.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/actions/ActionsUnit.h"
+#include "platform/controls/comctrls/ComCtrlsUnit.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
+#include "platform/controls/imglist/ImgListUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
+#include "platform/controls/spin/SpinUnit.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/TabsUnit.h"
 
@@ -27,6 +31,10 @@ int main(int argc, char** argv) {
   InitializeGrids();
   InitializeMenus();
   InitializeDialogs();
+  InitializeImgList();
+  InitializeActions();
+  InitializeComCtrls();
+  InitializeSpin();
   InitializeObjIntf();
   InitializeObjConst();
   InitializeObjEdit();
