@@ -23,10 +23,14 @@
 #include "editors/ObjTab.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/actions/ActionsUnit.h"
+#include "platform/controls/comctrls/ComCtrlsUnit.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
+#include "platform/controls/imglist/ImgListUnit.h"
 #include "platform/controls/menus/MenusUnit.h"
+#include "platform/controls/spin/SpinUnit.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
 #include "platform/controls/tabs/TabsUnit.h"
 
@@ -40,6 +44,10 @@ int main(int argc, char** argv) {
   InitializeGrids();
   InitializeMenus();
   InitializeDialogs();
+  InitializeImgList();
+  InitializeActions();
+  InitializeComCtrls();
+  InitializeSpin();
   InitializeObjIntf();
   InitializeObjConst();
   InitializeOStredit();

@@ -27,7 +27,10 @@
 class TWinControl;
 class TCustomForm;
 class TBasicAction;
-class TControlActionLink;
+class TControl;
+template <class Client>
+class TClientActionLink;
+using TControlActionLink = TClientActionLink<TControl>;
 
 class TControl : public TComponent {
   MORVANE_CLASS(TControl, TComponent)
@@ -113,6 +116,9 @@ class TControl : public TComponent {
   virtual void SetActionChecked(bool) {}
   virtual int32_t ActionImageIndex() const { return -1; }
   virtual void SetActionImageIndex(int32_t) {}
+  // Controls take no shortcut from their action (menu items do).
+  uint16_t ActionShortCut() const { return 0; }
+  void SetActionShortCut(uint16_t) {}
   // Values the action gives are not written to the form file.
   bool IsCaptionStored() const;
   bool IsEnabledStored() const;

@@ -89,14 +89,15 @@ void TListView::ConfigureView() {
   if (!view) return;
   view->setSelectionMode(FMultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
   view->setSelectionBehavior(FRowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-  if (auto* frame = qobject_cast<QFrame*>(view)) frame->setFrameShape(FBorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+  if (auto* frame = qobject_cast<QFrame*>(view))
+    frame->setFrameShape(FBorderStyle == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
   if (auto* tree = qobject_cast<QTreeView*>(view)) {
     tree->setHeaderHidden(!FShowColumnHeaders);
     tree->header()->setSectionsClickable(FColumnClick);
     // Report rows select whole unless only the caption's cell is wanted.
     tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    tree->setStyleSheet(FGridLines ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-                                   : "");
+    tree->setStyleSheet(
+        FGridLines ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }" : "");
   }
   if (auto* list = qobject_cast<QListView*>(view)) {
     list->setViewMode(FViewStyle == vsIcon ? QListView::IconMode : QListView::ListMode);

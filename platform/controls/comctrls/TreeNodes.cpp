@@ -204,7 +204,8 @@ TTreeNode* TTreeNodes::Item(int32_t index) const {
 }
 
 TTreeNode* TTreeNodes::TopItem(int32_t index) const {
-  if (index < 0 || index >= TopCount()) throw EListError("Tree node index out of bounds (" + std::to_string(index) + ")");
+  if (index < 0 || index >= TopCount())
+    throw EListError("Tree node index out of bounds (" + std::to_string(index) + ")");
   return FRoots[static_cast<size_t>(index)];
 }
 

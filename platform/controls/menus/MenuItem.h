@@ -15,7 +15,8 @@
 
 class TMenu;
 class TBasicAction;
-class TMenuActionLink;
+template <class Client>
+class TClientActionLink;
 
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 MORVANE_ENUM_TYPEINFO(TMenuBreak, mbNone, mbBreak, mbBarBreak);
@@ -99,6 +100,13 @@ class TMenuItem : public TComponent {
   bool IsImageIndexStored() const;
   bool IsShortCutStored() const;
   bool IsVisibleStored() const;
+  // The action's values under the names every client of an action offers.
+  bool ActionChecked() const { return FChecked; }
+  void SetActionChecked(bool value) { SetChecked(value); }
+  int32_t ActionImageIndex() const { return FImageIndex; }
+  void SetActionImageIndex(int32_t value) { SetImageIndex(value); }
+  TShortCut ActionShortCut() const { return FShortCut; }
+  void SetActionShortCut(TShortCut value) { SetShortCut(value); }
 
   // Toggles Checked when AutoCheck holds, then fires OnClick or runs the
   // action; nothing for a disabled item.
@@ -143,7 +151,7 @@ class TMenuItem : public TComponent {
   std::string FHint;
   int32_t FHelpContext = 0;
   int32_t FImageIndex = -1;
-  TMenuActionLink* FActionLink = nullptr;
+  TClientActionLink<TMenuItem>* FActionLink = nullptr;
 };
 
 // The caption without its accelerator marks: "&Save && Exit" -> "Save & Exit".
