@@ -12,6 +12,7 @@
 #include "inspector/ObjInsp.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/Screen.h"
 #include "platform/controls/dialogs/DialogsUnit.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/grids/GridsUnit.h"
@@ -35,10 +36,11 @@ int main(int argc, char** argv) {
   InitializeObjDraw();
   InitializeObjInsp();
   RegisterMorvaneMain();
-  // The inspector the designers report to, below the main window's left end,
-  // until the start-up procedure makes the shared one.
+  // The inspector the designers report to, at the right below the main
+  // window (new forms open at the left), until the start-up procedure makes
+  // the shared one.
   auto* inspector = new TObjectInspector(nullptr);
-  inspector->SetBounds(0, 140, 260, 480);
+  inspector->SetBounds(Screen->Width() - 284, 140, 260, 520);
   EditorInspector = inspector;
   int result = 0;
   try {
