@@ -5,11 +5,15 @@
 #include "InspectorTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QWidget>
 
+#include "platform/controls/extctrls/Panel.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/Edit.h"
+#include "platform/design/IdentEditors.h"
+#include "platform/design/PropertyRegistry.h"
 #include "platform/design/TextEditors.h"
 #include "platform/windows/QtWindows.h"
 #include "platform/windows/Windows.h"
@@ -30,7 +34,20 @@ struct TPaintRecorder : QObject {
   QRegion Region;
 };
 
+// A colour editor of its own for panels: a descendant gets no swatch.
+class TPanelColorProperty : public TColorProperty {
+  MORVANE_CLASS(TPanelColorProperty, TColorProperty)
+
+ public:
+  TPanelColorProperty() = default;
+};
+
 struct TGridTest : TInspectorFixture {
+  // The grid as it is painted now.
+  QImage Picture() const {
+    ProcessEvents();
+    return WindowWidget(Grid->Handle())->grab().toImage();
+  }
   TPropGrid* Grid = Inspector->PropGrid;
   // Clicks the expand marker of the row with this caption.
   void ClickMarker(const std::string& caption) {
@@ -223,6 +240,52 @@ TEST_F(TGridTest, TextHandedOverWhileTypingReachesOnlyAutoUpdatingProperties) {
   EXPECT_EQ(Button1->Width(), 55);
   Grid->SetRowValue(RowOf(Grid, "Caption"), "Auto", true);
   EXPECT_EQ(Button1->Caption(), "Auto");
+}
+
+TEST_F(TGridTest, ColourRowsShowASwatchBeforeTheNameOnlyForTheColourEditorItself) {
+  RegisterPropertyEditor(TypeInfoTColor(), TPanel::StaticClass(), "Color", TPanelColorProperty::StaticClass());
+  Edit1->SetColor(clRed);
+  Panel1->SetColor(clRed);
+  struct TCase {
+    TControl* Control;
+    bool Swatch;
+  };
+  for (TCase c : {TCase{Edit1, true}, TCase{Panel1, false}}) {
+    SCOPED_TRACE(c.Control->Name());
+    Click(c.Control, {60, 5});
+    SelectRow(Grid, "Width");  // the editor leaves the colour's cell
+    TRect cell = Grid->CellRect(1, RowOf(Grid, "Color"));
+    QImage picture = Picture();
+    QColor inside = picture.pixelColor(cell.Left + 2 + 5, (cell.Top + cell.Bottom) / 2);
+    EXPECT_EQ(inside == QColor(Qt::red), c.Swatch) << inside.name().toStdString();
+  }
+}
+
+TEST_F(TGridTest, TheColumnBorderShowsTheSplitCursor) {
+  Click(Button1);
+  int32_t y = CellPoint(Grid, 0, 1).y();
+  MouseMoveTo(Grid, {Grid->ColWidths(0), y});
+  EXPECT_EQ(Grid->Cursor(), crHSplit);
+  MouseMoveTo(Grid, {Grid->ColWidths(0) + 20, y});
+  EXPECT_EQ(Grid->Cursor(), crDefault);
+}
+
+TEST_F(TGridTest, DraggingAfterExpandingLeavesTheCurrentRow) {
+  Click(Button1);
+  SelectRow(Grid, "Width");
+  int32_t width = Grid->Row();
+  int32_t font = RowOf(Grid, "Font");
+  QPoint marker = CellPoint(Grid, 0, font, 4);
+  MousePress(Grid, marker);
+  EXPECT_TRUE(RowNamed(Grid, "Font")->Expanded);
+  MouseMoveTo(Grid, CellPoint(Grid, 1, font + 3, 40), Qt::LeftButton);
+  EXPECT_EQ(Grid->Row(), font) << "the press made the row current, the drag moves nothing";
+  MouseRelease(Grid, CellPoint(Grid, 1, font + 3, 40));
+  QPoint start = CellPoint(Grid, 1, width, 40);
+  MousePress(Grid, start);
+  MouseMoveTo(Grid, CellPoint(Grid, 1, width + 1, 40), Qt::LeftButton);
+  MouseRelease(Grid, CellPoint(Grid, 1, width + 1, 40));
+  EXPECT_EQ(Grid->Row(), width + 1) << "without expanding, a drag moves the current row";
 }
 
 }  // namespace
