@@ -82,8 +82,10 @@ function(morvane_design_host target)
   # the usual way, which may name them again: a link feature cannot be mixed
   # with a plain link of the same library.
   foreach(library IN LISTS ARG_LIBRARIES)
+    # One option per library: CMake drops repeated link options, which would
+    # leave every library after the first outside --whole-archive.
     target_link_options(${target} PRIVATE
-      "LINKER:--whole-archive" "$<TARGET_FILE:${library}>" "LINKER:--no-whole-archive")
+      "LINKER:--whole-archive,$<TARGET_FILE:${library}>,--no-whole-archive")
     target_link_libraries(${target} PRIVATE ${library})
   endforeach()
 endfunction()

@@ -55,21 +55,13 @@ int main(int argc, char** argv) {
   InitializeObjInsp();
   InitializeObjPkg();
   InitializeObjStart();
-  // The shared inspector joins here once it exists.
-  InitDesignEnvironment(nullptr, ClassOf<TObjectEditor>(), nullptr, nullptr, nullptr);
-  RegisterMorvaneMain();
-  // The inspector the designers report to, below the main window's left end,
-  // until the start-up procedure makes the shared one.
-  auto* inspector = new TObjectInspector(nullptr);
-  inspector->SetBounds(0, 140, 260, 480);
-  EditorInspector = inspector;
+  InitializeMorvaneMain();
   int result = 0;
   try {
     Application->Initialize();
     Application->SetTitle("Morvane Editor");
     TAppBuilder* AppBuilder = nullptr;
     Application->CreateForm(AppBuilder);
-    inspector->Show();
     Application->Run();
   } catch (...) {
     Application->HandleException(nullptr);
@@ -84,8 +76,6 @@ int main(int argc, char** argv) {
   FinalizeObjCPal();
   FinalizeObjPkg();
   FinalizeObjEdit();
-  EditorInspector = nullptr;
-  inspector->Free();
   FinalizeObjInsp();
   FinalizeObjDraw();
   FinalizeObjIntf();
