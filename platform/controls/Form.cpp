@@ -183,7 +183,10 @@ void TCustomForm::CreateWnd() {
   if (QWidget* widget = WindowWidget(FHandle); widget && widget->isWindow()) {
     bool visible = widget->isVisible();
     Qt::WindowFlags flags = widget->windowFlags() | Qt::CustomizeWindowHint;
-    flags.setFlag(Qt::Dialog, FBorderStyle == bsDialog);
+    // Only the window type's bits change: clearing Qt::Dialog as a flag would
+    // also clear the bits Qt::Window and Qt::Tool share with it, and a tool
+    // window left with the popup bit alone is closed when another shows.
+    if (FBorderStyle == bsDialog) flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
     flags.setFlag(Qt::WindowTitleHint, FBorderStyle != bsNone);
     flags.setFlag(Qt::WindowSystemMenuHint, FBorderIcons.Contains(biSystemMenu));
     flags.setFlag(Qt::WindowCloseButtonHint, FBorderIcons.Contains(biSystemMenu));
