@@ -4,57 +4,15 @@
 
 #include <QApplication>
 
+#include "apps/Common/DesignUnits.h"
 #include "apps/MorvaneEditor/MorvaneMain.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
-#include "designer/ObjConst.h"
-#include "designer/ObjEdit.h"
-#include "inspector/ObjDraw.h"
-#include "inspector/ObjInsp.h"
-#include "library/ObjCPal.h"
-#include "library/ObjPkg.h"
-#include "library/ObjStart.h"
-#include "editors/OPicedit.h"
-#include "editors/OStredit.h"
-#include "editors/ObjSProp.h"
-#include "editors/ObjAPal.h"
-#include "editors/ObjAlign.h"
-#include "editors/ObjCreat.h"
-#include "editors/ObjSize.h"
-#include "editors/ObjTab.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/Controls.h"
-#include "platform/controls/dialogs/DialogsUnit.h"
-#include "platform/controls/extctrls/ExtCtrlsUnit.h"
-#include "platform/controls/grids/GridsUnit.h"
-#include "platform/controls/menus/MenusUnit.h"
-#include "platform/controls/stdctrls/StdCtrlsUnit.h"
-#include "platform/controls/tabs/TabsUnit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetProgramParams(argc, argv);
-  InitializeControls();
-  InitializeStdCtrls();
-  InitializeExtCtrls();
-  InitializeTabs();
-  InitializeGrids();
-  InitializeMenus();
-  InitializeDialogs();
-  InitializeObjIntf();
-  InitializeObjConst();
-  InitializeOStredit();
-  InitializeOPicedit();
-  InitializeObjSProp();
-  InitializeObjCreat();
-  InitializeObjTab();
-  InitializeObjSize();
-  InitializeObjAlign();
-  InitializeObjEdit();
-  InitializeObjAPal();
-  InitializeObjDraw();
-  InitializeObjInsp();
-  InitializeObjPkg();
-  InitializeObjStart();
+  InitializeDesignUnits();
   InitializeMorvaneMain();
   int result = 0;
   try {
@@ -67,18 +25,6 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
-  FinalizeObjAPal();
-  FinalizeObjAlign();
-  FinalizeObjSize();
-  FinalizeObjTab();
-  FinalizeObjCreat();
-  FinalizeObjStart();
-  FinalizeObjCPal();
-  FinalizeObjPkg();
-  FinalizeObjEdit();
-  FinalizeObjInsp();
-  FinalizeObjDraw();
-  FinalizeObjIntf();
-  FinalizeControls();
+  FinalizeDesignUnits();
   return result;
 }
