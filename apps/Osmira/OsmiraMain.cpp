@@ -35,7 +35,7 @@ void TForm1::FormCreate(TObject*) {
 }
 
 void TForm1::FormDestroy(TObject*) {
-  delete FInspector;
+  FInspector->Free();
   FInspector = nullptr;
 }
 

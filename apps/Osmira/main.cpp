@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     result = 1;
   }
   // The window and its inspector go before the units they are built on.
-  delete Form1;
+  Form1->Free();
   Form1 = nullptr;
   FinalizeDesignUnits();
   return result;

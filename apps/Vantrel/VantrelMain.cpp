@@ -52,8 +52,7 @@ void TForm1::FormCreate(TObject*) {
 // before the design environment's inspector does.
 void TForm1::FormDestroy(TObject*) {
   if (GlobalInspector) GlobalInspector->SetEditor(nullptr);
-  if (FDesigner) FDesigner->SetEditControl(nullptr);
-  delete FDesigner;
+  if (FDesigner) FDesigner->Free();
   FDesigner = nullptr;
 }
 

@@ -23,11 +23,12 @@ int main(int argc, char** argv) {
     Application->HandleException(nullptr);
     result = 1;
   }
-  // The forms go before the design environment that their designer uses.
-  delete Form2;
-  Form2 = nullptr;
-  delete Form1;
+  // The main window takes its designer off Form2 while both exist; the forms
+  // go before the design environment that the designer uses.
+  Form1->Free();
   Form1 = nullptr;
+  Form2->Free();
+  Form2 = nullptr;
   FinalizeDesignUnits();
   return result;
 }
