@@ -12,8 +12,6 @@
 #include "editors/ObjSProp.h"
 #include "editors/ObjSize.h"
 #include "editors/ObjTab.h"
-#include "inspector/ObjDraw.h"
-#include "inspector/ObjInsp.h"
 #include "library/ObjCPal.h"
 #include "library/ObjPkg.h"
 #include "library/ObjStart.h"
@@ -26,8 +24,9 @@
 #include "platform/controls/menus/MenuItem.h"
 
 namespace {
-// The library's units that the designer's test support does not start, in
-// the program's order; once per test program, as the program starts them.
+// The library's units that the designer's and the inspector's test support
+// do not start, in the program's order; once per test program, as the
+// program starts them.
 class TEditorEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -39,8 +38,6 @@ class TEditorEnvironment : public ::testing::Environment {
     InitializeObjSize();
     InitializeObjAlign();
     InitializeObjAPal();
-    InitializeObjDraw();
-    InitializeObjInsp();
   }
   void TearDown() override {
     FinalizeObjAPal();
@@ -48,8 +45,6 @@ class TEditorEnvironment : public ::testing::Environment {
     FinalizeObjSize();
     FinalizeObjTab();
     FinalizeObjCreat();
-    FinalizeObjInsp();
-    FinalizeObjDraw();
   }
 };
 [[maybe_unused]] ::testing::Environment* const Environment =

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "EditorFixture.h"
+#include "tests/apps/StandardPackagePath.h"
 #include "apps/MorvaneEditor/EditorSettings.h"
 #include "apps/MorvaneEditor/TestForm.h"
 #include "editors/ObjAPal.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-#ifdef MORVANE_PKGSTD30
-const std::string StandardPackage = MORVANE_PKGSTD30;
-#else
-const std::string StandardPackage;
-#endif
+const std::string StandardPackage = StandardPackagePath();
 
 // "Page: TClassA TClassB | Page2: ..." of the registry the palette shows.
 std::string Palette() {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "InspectorTestSupport.h"
+#include "tests/apps/StandardPackagePath.h"
 #include "apps/Vantrel/VantrelMain.h"
 #include "library/DCLIntf.h"
 #include "library/ObjCPal.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-#ifdef MORVANE_PKGSTD30
-const std::string StandardPackage = MORVANE_PKGSTD30;
-#else
-const std::string StandardPackage;
-#endif
+const std::string StandardPackage = StandardPackagePath();
 
 // Packages stay loaded until the process ends; once one test has loaded the
 // standard package, a later one in the same process cannot miss it.
