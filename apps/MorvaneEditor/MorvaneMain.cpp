@@ -1,10 +1,16 @@
 #include "apps/MorvaneEditor/MorvaneMain.h"
 
+#include "apps/MorvaneEditor/EditorSettings.h"
 #include "apps/MorvaneEditor/MorvaneMainForm.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "apps/MorvaneEditor/TestForm.h"
+#include "editors/ObjAPal.h"
+#include "inspector/ObjInsp.h"
+#include "library/DCLIntf.h"
 #include "library/ObjCPal.h"
 #include "library/ObjPkg.h"
+#include "library/ObjStart.h"
+#include "platform/config/IniFiles.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/MessageDialogs.h"
@@ -101,38 +107,80 @@ void TAppBuilder::FormCreate(TObject*) {
   CompPal->SetParent(Panel2);
   CompPal->SetAlign(alClient);
 
-  // Settings: the settings file, the class of new forms, the design packages
-  // and the hidden palette pages and classes come here with the settings
-  // unit; until then the standard package fills the palette. A program that
-  // has not started the component registry shows an empty palette.
-  if (LoadedPackages) {
+  // A failing step is shown and ends the start-up there, as the platform
+  // shows any error of a form's creation; the window itself stays.
+  try {
+    ApplySettings();
+
+    SetLeft(0);
+    SetTop(0);
+    SetWidth(Screen->Width());
+
+    PlaceInspector();
+    OpenCommandLineForm();
+  } catch (...) {
+    Application->HandleException(this);
+  }
+}
+
+void TAppBuilder::OpenCommandLineForm() {
+  const std::string name = ParamStr(1);
+  if (name.empty()) return;
+  OpenFileDialog->SetInitialDir(ExtractFilePath(name));
+  // A file that cannot be read leaves the empty form bound to that name.
+  if (FileExists(name))
+    OpenFormFile(name);
+  else
+    NewDesignForm(name);
+}
+
+void TAppBuilder::ApplySettings() {
+  {
+    const TIniFile settings(SettingsFileName());
+    const std::string formClass = settings.ReadString("Form", "FormClass", "");
+    if (!formClass.empty()) FFormClass = FindClass(formClass);
+    LoadSettingsPackages(settings);
+    HideSettingsComponents(settings);
+  }
+  CompPal->Refresh();
+}
+
+void TAppBuilder::LoadSettingsPackages(const TIniFile& Settings) {
+  TStringList packages;
+  Settings.ReadSection("Packages", &packages);
+  if (packages.Count() == 0) ReadKnownPackages(&packages);
+  for (int32_t i = 0; i < packages.Count(); ++i) {
+    // One package that cannot be loaded is reported by name; the others,
+    // the hidden entries and the rest of the start-up still follow, so a
+    // stale entry does not leave the editor without its windows.
     try {
-      LoadDesignPackage("PKGSTD30.DPL");
+      LoadDesignPackage(packages.Strings(i));
     } catch (const Exception&) {
       Application->HandleException(this);
     }
   }
-  CompPal->Refresh();
+}
 
-  SetLeft(0);
-  SetTop(0);
-  SetWidth(Screen->Width());
-
-  // The object inspector's window is placed here once the inspector exists.
-
-  const std::string name = ParamStr(1);
-  if (name.empty()) return;
-  OpenFileDialog->SetInitialDir(ExtractFilePath(name));
-  // A file that cannot be read is reported, and the editor starts anyway
-  // with the empty form bound to that name.
-  try {
-    if (FileExists(name))
-      OpenFormFile(name);
+void TAppBuilder::HideSettingsComponents(const TIniFile& Settings) {
+  TStringList lines;
+  Settings.ReadSectionValues("Hide Components", &lines);
+  for (int32_t i = 0; i < lines.Count(); ++i) {
+    const std::string page = lines.Names(i);
+    // Values answers the first line of that page, so a page named twice
+    // takes the first line's value both times.
+    const std::string value = Trim(lines.Values(page));
+    if (SameText(value, "ALL"))
+      HideComponentPage(page);
     else
-      NewDesignForm(name);
-  } catch (...) {
-    Application->HandleException(this);
+      HideComponents(page, value);
   }
+}
+
+void TAppBuilder::PlaceInspector() {
+  if (!GlobalInspector) return;
+  GlobalInspector->SetLeft(0);
+  GlobalInspector->SetTop(Top() + Height());
+  GlobalInspector->Show();
 }
 
 void TAppBuilder::FormDestroy(TObject*) {
@@ -183,13 +231,19 @@ void TAppBuilder::EditDeleteItemClick(TObject*) {
   if (TObjectEditor* d = ActiveDesigner()) d->DeleteSelection();
 }
 
-// The inspector window, the alignment palette and package loading arrive
-// with the settings and tool windows.
 void TAppBuilder::ViewObjectInspectorClick(TObject*) {
-  if (EditorInspector) EditorInspector->Show();
+  if (GlobalInspector) GlobalInspector->SetVisible(!GlobalInspector->Visible());
 }
-void TAppBuilder::AdvSpeedButton1Click(TObject*) {}
-void TAppBuilder::AdvSpeedButton2Click(TObject*) {}
+
+void TAppBuilder::AdvSpeedButton1Click(TObject*) { ShowAlignPalette(); }
+
+// Only the first of several chosen files is loaded; the package is not
+// remembered in the settings file.
+void TAppBuilder::AdvSpeedButton2Click(TObject*) {
+  if (!PackageDialog->Execute()) return;
+  LoadDesignPackage(PackageDialog->FileName());
+  CompPal->Refresh();
+}
 
 void TAppBuilder::btnRunClick(TObject*) {
   TObjectEditor* d = ActiveDesigner();
@@ -241,8 +295,8 @@ void TAppBuilder::WMGetMinMaxInfo(TMessage& Message) {
 
 TObjectEditor* TAppBuilder::NewDesignForm(const std::string& FileName) {
   auto* form = ObjectAs<TCustomForm>(CreateComponent(FFormClass, Application));
-  // No inspector window yet: new forms start at the left edge.
-  form->SetBounds(0, Top() + Height(), 500, 400);
+  // Beside the inspector window, below the strip.
+  form->SetBounds(GlobalInspector ? GlobalInspector->Width() : 0, Top() + Height(), 500, 400);
   form->SetName(UniqueComponentName(Application, ComponentBaseName(FFormClass)));
   // Shown as a form, not only as a window: the platform shows a form's
   // controls only while the form itself is Visible.
@@ -251,7 +305,7 @@ TObjectEditor* TAppBuilder::NewDesignForm(const std::string& FileName) {
   // arrive before the designer watches the form, or a new form would start
   // out modified.
   Application->ProcessMessages();
-  TObjectEditor* designer = CreateDesigner(form, EditorInspector);
+  TObjectEditor* designer = CreateDesigner(form, GlobalInspector);
   designer->LiveDrag = true;
   designer->OnDestroy.Bind<&TAppBuilder::DesignerDestroyed>(this);
   FFormFiles->AddObject(FileName, designer);
@@ -357,9 +411,14 @@ void TAppBuilder::ActivateDesignedForm(TObjectEditor* Designer) {
 
 int32_t TAppBuilder::EntryOf(TObjectEditor* Designer) const { return FFormFiles->IndexOfObject(Designer); }
 
-TObjInspector* EditorInspector = nullptr;
-
 void RegisterMorvaneMain() {
   RegisterClasses({TAppBuilder::StaticClass(), TTestForm::StaticClass()});
   RegisterMorvaneMainResource();
+}
+
+void InitializeMorvaneMain() {
+  static bool registered = false;
+  if (!registered) RegisterMorvaneMain();
+  registered = true;
+  InitDesignEnvironment(ClassOf<TObjectInspector>(), ClassOf<TObjectEditor>(), nullptr, nullptr, nullptr);
 }

@@ -25,6 +25,7 @@ class TMenuItem;
 class TOpenDialog;
 class TSaveDialog;
 class TComponentPalette;
+class TIniFile;
 
 class TAppBuilder : public TForm {
   MORVANE_CLASS(TAppBuilder, TForm)
@@ -110,6 +111,16 @@ class TAppBuilder : public TForm {
   // Index of Designer's entry in FFormFiles, -1 when it has none.
   int32_t EntryOf(TObjectEditor* Designer) const;
   void LoadToolBarGlyphs();
+  // The start-up steps the settings file drives: the class of new forms,
+  // the design packages, the hidden palette entries; then the palette is
+  // built from what is registered.
+  void ApplySettings();
+  // Opens or makes the form file named on the command line, if any.
+  void OpenCommandLineForm();
+  void LoadSettingsPackages(const TIniFile& Settings);
+  void HideSettingsComponents(const TIniFile& Settings);
+  // The shared inspector, below the strip at the left, shown.
+  void PlaceInspector();
   // Run is offered while a form is designed and none runs; edit while one runs.
   void UpdateRunButtons();
 
@@ -121,10 +132,11 @@ class TAppBuilder : public TForm {
   TObjectEditor* FRunDesigner = nullptr;
 };
 
-// The inspector that the editor's designers report to, or null; the program
-// sets it.
-extern TObjInspector* EditorInspector;
-
 // Registers the main window's form resource and the classes the editor makes
 // by name (TAppBuilder, TTestForm). Call once before CreateForm.
 void RegisterMorvaneMain();
+
+// The unit's start-up, after the library's units: registers the main window
+// (once per program) and starts the design environment with the object
+// inspector and the form designer, which makes GlobalInspector, hidden.
+void InitializeMorvaneMain();

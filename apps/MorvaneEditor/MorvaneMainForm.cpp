@@ -346,6 +346,10 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
     Top = 8
   end
   object PackageDialog: TOpenDialog
+    DefaultExt = 'dpl'
+    Filter = 'Package library (*.dpl)|*.dpl'
+    Options = [ofHideReadOnly, ofShowHelp, ofAllowMultiSelect, ofFileMustExist]
+    Title = 'Add Design Package'
     Left = 296
     Top = 8
   end

@@ -4,99 +4,27 @@
 
 #include <QApplication>
 
+#include "apps/Common/DesignUnits.h"
 #include "apps/MorvaneEditor/MorvaneMain.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
-#include "designer/ObjConst.h"
-#include "designer/ObjEdit.h"
-#include "inspector/ObjDraw.h"
-#include "inspector/ObjInsp.h"
-#include "library/ObjCPal.h"
-#include "library/ObjPkg.h"
-#include "library/ObjStart.h"
-#include "editors/OPicedit.h"
-#include "editors/OStredit.h"
-#include "editors/ObjSProp.h"
-#include "editors/ObjAPal.h"
-#include "editors/ObjAlign.h"
-#include "editors/ObjCreat.h"
-#include "editors/ObjSize.h"
-#include "editors/ObjTab.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/Controls.h"
-#include "platform/controls/actions/ActionsUnit.h"
-#include "platform/controls/comctrls/ComCtrlsUnit.h"
-#include "platform/controls/dialogs/DialogsUnit.h"
-#include "platform/controls/extctrls/ExtCtrlsUnit.h"
-#include "platform/controls/grids/GridsUnit.h"
-#include "platform/controls/imglist/ImgListUnit.h"
-#include "platform/controls/menus/MenusUnit.h"
-#include "platform/controls/spin/SpinUnit.h"
-#include "platform/controls/stdctrls/StdCtrlsUnit.h"
-#include "platform/controls/tabs/TabsUnit.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   SetProgramParams(argc, argv);
-  InitializeControls();
-  InitializeStdCtrls();
-  InitializeExtCtrls();
-  InitializeTabs();
-  InitializeGrids();
-  InitializeMenus();
-  InitializeDialogs();
-  InitializeImgList();
-  InitializeActions();
-  InitializeComCtrls();
-  InitializeSpin();
-  InitializeObjIntf();
-  InitializeObjConst();
-  InitializeOStredit();
-  InitializeOPicedit();
-  InitializeObjSProp();
-  InitializeObjCreat();
-  InitializeObjTab();
-  InitializeObjSize();
-  InitializeObjAlign();
-  InitializeObjEdit();
-  InitializeObjAPal();
-  InitializeObjDraw();
-  InitializeObjInsp();
-  InitializeObjPkg();
-  InitializeObjStart();
-  // The shared inspector joins here once it exists.
-  InitDesignEnvironment(nullptr, ClassOf<TObjectEditor>(), nullptr, nullptr, nullptr);
-  RegisterMorvaneMain();
-  // The inspector the designers report to, below the main window's left end,
-  // until the start-up procedure makes the shared one.
-  auto* inspector = new TObjectInspector(nullptr);
-  inspector->SetBounds(0, 140, 260, 480);
-  EditorInspector = inspector;
+  InitializeDesignUnits();
+  InitializeMorvaneMain();
   int result = 0;
   try {
     Application->Initialize();
     Application->SetTitle("Morvane Editor");
     TAppBuilder* AppBuilder = nullptr;
     Application->CreateForm(AppBuilder);
-    inspector->Show();
     Application->Run();
   } catch (...) {
     Application->HandleException(nullptr);
     result = 1;
   }
-  FinalizeObjAPal();
-  FinalizeObjAlign();
-  FinalizeObjSize();
-  FinalizeObjTab();
-  FinalizeObjCreat();
-  FinalizeObjStart();
-  FinalizeObjCPal();
-  FinalizeObjPkg();
-  FinalizeObjEdit();
-  EditorInspector = nullptr;
-  inspector->Free();
-  FinalizeObjInsp();
-  FinalizeObjDraw();
-  FinalizeObjIntf();
-  FinalizeControls();
+  FinalizeDesignUnits();
   return result;
 }

@@ -1,6 +1,20 @@
 #include "EditorFixture.h"
 
 #include <QApplication>
+#include <QFile>
+
+#include "apps/MorvaneEditor/EditorSettings.h"
+#include "editors/OPicedit.h"
+#include "editors/OStredit.h"
+#include "editors/ObjAPal.h"
+#include "editors/ObjAlign.h"
+#include "editors/ObjCreat.h"
+#include "editors/ObjSProp.h"
+#include "editors/ObjSize.h"
+#include "editors/ObjTab.h"
+#include "library/ObjCPal.h"
+#include "library/ObjPkg.h"
+#include "library/ObjStart.h"
 
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "apps/MorvaneEditor/TestForm.h"
@@ -10,14 +24,51 @@
 #include "platform/controls/menus/MenuItem.h"
 
 namespace {
-bool Registered = false;
+// The library's units that the designer's and the inspector's test support
+// do not start, in the program's order; once per test program, as the
+// program starts them.
+class TEditorEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    InitializeOStredit();
+    InitializeOPicedit();
+    InitializeObjSProp();
+    InitializeObjCreat();
+    InitializeObjTab();
+    InitializeObjSize();
+    InitializeObjAlign();
+    InitializeObjAPal();
+  }
+  void TearDown() override {
+    FinalizeObjAPal();
+    FinalizeObjAlign();
+    FinalizeObjSize();
+    FinalizeObjTab();
+    FinalizeObjCreat();
+  }
+};
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new TEditorEnvironment);
 }  // namespace
 
+void EditorTest::SetUp() {
+  // Nothing of this machine's: no settings file, an empty registry.
+  SetSettingsFileName(PathOf("MorvaneEditor.INI"));
+  qputenv("MORVANE_REGISTRY", QByteArray::fromStdString(PathOf("registry.txt")));
+}
+
+void EditorTest::WriteSettings(const std::string& text) {
+  QFile file(QString::fromStdString(PathOf("MorvaneEditor.INI")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text.c_str());
+}
+
 void EditorTest::Start(const std::string& param) {
-  if (!Registered) {
-    RegisterMorvaneMain();
-    Registered = true;
-  }
+  // The registry and the design environment as the program starts them.
+  InitializeObjPkg();
+  InitializeObjStart();
+  InitializeMorvaneMain();
+  Started = true;
   SetProgramParams(param.empty() ? std::vector<std::string>{"MorvaneEditor"}
                                  : std::vector<std::string>{"MorvaneEditor", param});
   Application->CreateForm(Editor);
@@ -26,7 +77,22 @@ void EditorTest::Start(const std::string& param) {
 }
 
 void EditorTest::TearDown() {
-  if (!Editor) return;
+  if (Editor) CloseEditor();
+  Editor = nullptr;
+  if (Started) {
+    FinalizeObjStart();
+    FinalizeObjCPal();
+    FinalizeObjPkg();
+  }
+  Started = false;
+}
+
+EditorTest::~EditorTest() {
+  SetSettingsFileName("");
+  qunsetenv("MORVANE_REGISTRY");
+}
+
+void EditorTest::CloseEditor() {
   // Forms are the application's: free those still open, then the window.
   while (FormCount() > 0) {
     TCustomForm* form = FormAt(FormCount() - 1);

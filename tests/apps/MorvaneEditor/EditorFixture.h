@@ -12,7 +12,12 @@
 
 class EditorTest : public ::testing::Test {
  protected:
+  ~EditorTest() override;
+  void SetUp() override;
   void TearDown() override;
+
+  // The settings file the editor reads at start (none unless written).
+  void WriteSettings(const std::string& text);
 
   // Makes the main window as if the program were started with param (none
   // when empty).
@@ -35,6 +40,10 @@ class EditorTest : public ::testing::Test {
 
   QTemporaryDir Folder;
   TAppBuilder* Editor = nullptr;
+
+ private:
+  void CloseEditor();
+  bool Started = false;
 };
 
 // A form file of a TTestForm named TestForm1 holding the components of text,
