@@ -147,8 +147,11 @@ void TCustomTabControl::UpdateTabs() {
   FTabBar->setDocumentMode(FStyle == tsFlatButtons);
   FTabBar->setCurrentIndex(FTabIndex);
   FTabBar->setFont(FontToQFont(*Font()));
+  // A tab is at least TabWidth wide, and wider where its caption needs it:
+  // the fonts forms name are not on every machine, and a fallback font that
+  // runs wider must not cut the caption.
   if (FTabWidth > 0)
-    FTabBar->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(FTabWidth));
+    FTabBar->setStyleSheet(QString("QTabBar::tab { min-width: %1px; }").arg(FTabWidth));
   else
     FTabBar->setStyleSheet(QString());
   FTabBar->setAttribute(Qt::WA_Hover, FHotTrack);
