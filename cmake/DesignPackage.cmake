@@ -26,7 +26,9 @@
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/Resources.cmake")
 
-if(NOT TARGET morvane_packageinfo)
+# In the tree the headers are the sources and the tool is built here; an
+# installed package (MorvaneConfig.cmake) names its own headers and tool.
+if(NOT MORVANE_PACKAGEINFO_TOOL AND NOT TARGET morvane_packageinfo)
   add_executable(morvane_packageinfo
     "${PROJECT_SOURCE_DIR}/platform/design/sdk/PackageInfoTool.cpp"
     "${PROJECT_SOURCE_DIR}/platform/design/PackageInfo.cpp")
@@ -40,10 +42,18 @@ function(morvane_design_package)
     message(FATAL_ERROR "morvane_design_package needs NAME and UNITS")
   endif()
   set(target ${ARG_NAME})
+  set(include_dir "${MORVANE_INCLUDE_DIR}")
+  if(NOT include_dir)
+    set(include_dir "${PROJECT_SOURCE_DIR}")
+  endif()
+  set(tool "${MORVANE_PACKAGEINFO_TOOL}")
+  if(NOT tool)
+    set(tool morvane_packageinfo)
+  endif()
   add_library(${target} SHARED ${ARG_UNITS} ${ARG_SOURCES})
   string(TOLOWER "${ARG_NAME}" file_name)
   set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".dpl" OUTPUT_NAME "${file_name}")
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  target_include_directories(${target} PRIVATE "${include_dir}")
   target_link_libraries(${target} PRIVATE Qt6::Widgets)
   foreach(required IN LISTS ARG_REQUIRES)
     if(TARGET ${required})
@@ -68,8 +78,8 @@ function(morvane_design_package)
   endif()
   add_custom_command(
     OUTPUT "${info_file}"
-    COMMAND morvane_packageinfo "${info_file}" "${requires_arg}" "${units_arg}"
-    DEPENDS morvane_packageinfo
+    COMMAND ${tool} "${info_file}" "${requires_arg}" "${units_arg}"
+    DEPENDS ${tool}
     COMMENT "Writing the PACKAGEINFO of ${target}"
     VERBATIM)
   morvane_add_resources(${target} DIR ${ARG_RESOURCES} "${info_dir}")

@@ -10,13 +10,19 @@ function(morvane_library target)
   if(NOT sources)
     # A folder with headers only so far.
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+    target_include_directories(${target} INTERFACE
+      "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>" "$<INSTALL_INTERFACE:include>")
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    set_property(GLOBAL APPEND PROPERTY MORVANE_INSTALLED_LIBRARIES ${target})
     return()
   endif()
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+  # The tree's include paths ("designer/ObjEdit.h") hold the same once installed.
+  target_include_directories(${target} PUBLIC
+    "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>" "$<INSTALL_INTERFACE:include>")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  # Every library of the tree is part of the installed package (cmake/Install.cmake).
+  set_property(GLOBAL APPEND PROPERTY MORVANE_INSTALLED_LIBRARIES ${target})
 endfunction()
 
 # morvane_test(<target> DEPS <targets...>): one GoogleTest executable made of

@@ -87,7 +87,11 @@ function(morvane_add_resources target)
     COMMENT "Generating the module table of ${target}"
     VERBATIM)
   target_sources(${target} PRIVATE "${output}")
-  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  if(MORVANE_INCLUDE_DIR)
+    target_include_directories(${target} PRIVATE "${MORVANE_INCLUDE_DIR}")
+  else()
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+  endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     # The program answers its table through the loader like any module.
