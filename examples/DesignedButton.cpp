@@ -1,6 +1,7 @@
 // A form with a button, put into design mode: the button is selected as a
 // designer selects it, then the form goes back to running. Prints what it saw
-// and answers 0 only when the designer took the form and gave it back.
+// and answers 0 only when the designer took the form and gave it back and the
+// design package built with the installed SDK loads.
 
 #include <QApplication>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
+#include "platform/design/Packages.h"
 
 namespace {
 
@@ -42,6 +44,23 @@ bool DesignForm() {
   return designed && running;
 }
 
+// Loads the design package built beside the program and lists its units.
+bool LoadExamplePackage() {
+  try {
+    HMODULE module = LoadPackage(EXAMPLE_PACKAGE);
+    TPackageInfo info;
+    const bool described = GetPackageInfo(module, info) && info.Contains.size() == 1 &&
+                           info.Contains.front().Name == "ExampleReg";
+    for (const TPackageUnit& unit : info.Contains)
+      std::printf("package unit: %s\n", unit.Name.c_str());
+    UnloadPackage(module);
+    return described;
+  } catch (const std::exception& error) {
+    std::printf("package not loaded: %s\n", error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -51,7 +70,7 @@ int main(int argc, char* argv[]) {
   InitializeObjIntf();
   InitializeObjConst();
   InitializeObjEdit();
-  const bool ok = DesignForm();
+  const bool ok = DesignForm() && LoadExamplePackage();
   FinalizeObjEdit();
   FinalizeObjIntf();
   FinalizeControls();
