@@ -1,4 +1,4 @@
-// The object inspector: filling its pages for one control and for a
+// TObjectInspector: filling its pages for one control and for a
 // selection of 50, and refreshing the shown values after a control moved.
 
 #include <benchmark/benchmark.h>

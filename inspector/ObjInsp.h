@@ -1,5 +1,5 @@
 #pragma once
-// The object inspector: a window with a component selector and two pages,
+// The inspector: a tool window with a drop-down of the root's components and two pages,
 // Properties and Events, each a two-column grid of rows. A row wraps one
 // property editor of the platform; the grid paints names and values, expand
 // markers, check buttons for truth values and colour swatches, and places an
@@ -8,10 +8,10 @@
 // The implementation is split by concern:
 //   ObjInspRows.cpp      rows, row lists, filling the pages, expanding, refreshing
 //   ObjInspGrid.cpp      the grid: construction, painting, mouse, splitter, bitmaps
-//   ObjInspEditor.cpp    the in-place value editor and its button
-//   ObjInspForm.cpp      the inspector window's form resource
-//   ObjInspector.cpp     the inspector window and the inspector contract
-//   ObjInspSelector.cpp  the component selector
+//   ObjInspEditor.cpp    the edit box over the current value and its button
+//   ObjInspForm.cpp      the window's form resource
+//   ObjInspector.cpp     the window and what the designer asks of it
+//   ObjInspSelector.cpp  the drop-down of the root's components
 
 #include <cstdint>
 #include <string>
@@ -229,7 +229,7 @@ class TMethodGrid : public TPropGrid {
   explicit TMethodGrid(TComponent* AOwner, TTabSheet* APage = nullptr) : TPropGrid(AOwner, APage) {}
 };
 
-// The component selector: an edit that cannot be typed into, showing the
+// The drop-down of components: an edit that cannot be typed into, showing the
 // inspected component, with a drop-down button and list of every component
 // of the root.
 class TCompsCombo : public TCustomEdit {

@@ -1,4 +1,4 @@
-// The in-place value editor: the edit box over the current row's value, its
+// The edit box over the current row's value: its
 // ellipsis or drop-down button, when typed text reaches the property, and
 // the drop-down list of values.
 

@@ -1,4 +1,4 @@
-// The inspector window's form resource: the page control with the two pages
+// The window's form resource: the page control with the two pages
 // and the local popup menu. The selector and the grids are made in code.
 
 #include "inspector/ObjInspForm.h"
@@ -7,8 +7,8 @@
 
 namespace {
 
-// The font is the one the window was designed with (a Chinese system font);
-// where it is missing the platform picks the nearest installed one.
+// The font the window's layout was made for; where it is missing the
+// platform picks the nearest installed one.
 const char* const ObjectInspectorText = R"(object ObjectInspector: TObjectInspector
   Left = 206
   Top = 115

@@ -1,5 +1,5 @@
 #pragma once
-// The form resource of the inspector window (class TObjectInspector).
+// The form resource of TObjectInspector's window.
 
 void RegisterObjectInspectorResource();
 void UnregisterObjectInspectorResource();

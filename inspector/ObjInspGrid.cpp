@@ -1,4 +1,4 @@
-// The grid of an inspector page: its layout, the painting of names and
+// The grid of one page: its layout, the painting of names and
 // values, expand markers and check buttons, the splitter between the two
 // columns, and the mouse.
 

@@ -1,4 +1,4 @@
-// The rows of the inspector's pages: making them from the property editors
+// The rows of the two pages: making them from the property editors
 // of the selection, the row lists of each grid, expanding and collapsing,
 // refreshing the values shown and handing typed values to the editors.
 
