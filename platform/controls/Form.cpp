@@ -138,7 +138,46 @@ bool TCustomForm::IsFormSizeStored() const {
 }
 
 void TCustomForm::SetClientSize(int32_t width, int32_t height) {
+  struct TGuard {
+    bool& Flag;
+    ~TGuard() { Flag = false; }
+  } guard{FSettingClientSize = true};
   inherited::SetClientSize(width, height);
+  FAskedSize.Outer = false;
+}
+
+void TCustomForm::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  bool resized = width != Width() || height != Height();
+  inherited::SetBounds(left, top, width, height);
+  if (!resized) return;
+  FAskedSize.Outer = !FSettingClientSize;
+  FAskedSize.Size = {width, height};
+  // A window made later is made at this size, with no frame yet.
+  FAskedSize.Window = HandleAllocated() ? WindowSizes() : TWindowSizes{{0, 0}, {width, height}};
+}
+
+TCustomForm::TWindowSizes TCustomForm::WindowSizes() const {
+  QWidget* widget = HandleAllocated() ? WindowWidget(FHandle) : nullptr;
+  if (!widget) return {};
+  QSize outer = widget->frameGeometry().size(), inner = widget->size();
+  return {{outer.width() - inner.width(), outer.height() - inner.height()}, {inner.width(), inner.height()}};
+}
+
+// Only a frame that changed around an unchanged window is the window
+// system's doing: a user's sizing or maximizing changes the window inside the
+// frame too and is left alone.
+void TCustomForm::KeepAskedSizeAroundNewFrame() {
+  if (!FAskedSize.Outer) return;
+  TWindowSizes now = WindowSizes();
+  if (now.Frame == FAskedSize.Window.Frame || now.Inner != FAskedSize.Window.Inner) return;
+  FAskedSize.Window.Frame = now.Frame;
+  UpdateBounds();  // the bounds known so far may not hold the frame yet
+  SetBounds(Left(), Top(), FAskedSize.Size.X, FAskedSize.Size.Y);
+}
+
+void TCustomForm::WMWindowPosChanged(TMessage& message) {
+  inherited::WMWindowPosChanged(message);
+  KeepAskedSizeAroundNewFrame();
 }
 
 void TCustomForm::CreateParams(TCreateParams& params) {
@@ -215,6 +254,7 @@ void TCustomForm::CMShowingChanged(TMessage&) {
                   : FWindowState == wsMinimized ? SW_SHOWMINIMIZED
                                                 : SW_SHOWNORMAL;
     ShowWindow(FHandle, command);
+    KeepAskedSizeAroundNewFrame();
     SetActiveWindow(FHandle);
   } else {
     if (OnHide) OnHide(this);
@@ -370,6 +410,7 @@ void TCustomForm::Messages(TMessageMap<TCustomForm>& m) {
   m.On<&TCustomForm::WMPaint>(WM_PAINT);
   m.On<&TCustomForm::CMRelease>(CM_RELEASE);
   m.On<&TCustomForm::CMShowingChanged>(CM_SHOWINGCHANGED);
+  m.On<&TCustomForm::WMWindowPosChanged>(WM_WINDOWPOSCHANGED);
 }
 
 void TForm::Publish(TPublisher<TForm>& p) {

@@ -52,6 +52,7 @@ class TCustomForm : public TScrollingWinControl {
   explicit TCustomForm(TComponent* owner);
   ~TCustomForm() override;
   void BeforeDestruction() override;
+  void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
 
   TFormBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TFormBorderStyle value);
@@ -143,8 +144,26 @@ class TCustomForm : public TScrollingWinControl {
   void WMPaint(TMessage& message);
   void CMRelease(TMessage& message);
   void CMShowingChanged(TMessage& message);
+  void WMWindowPosChanged(TMessage& message);
 
  private:
+  // The window system puts its frame around a top-level window only once the
+  // window is shown, after the form has been given its size. The size last
+  // given stays what it was: an outer size (Width, Height) takes the frame
+  // from inside, a client size (ClientWidth, ClientHeight) keeps the client.
+  struct TWindowSizes {
+    TPoint Frame;  // what the window system adds around the window
+    TPoint Inner;  // the window inside its frame, menu bar included
+  };
+  struct TAskedSize {
+    bool Outer = false;
+    TPoint Size;
+    TWindowSizes Window;
+  };
+  TWindowSizes WindowSizes() const;
+  void KeepAskedSizeAroundNewFrame();
+  TAskedSize FAskedSize;
+  bool FSettingClientSize = false;
   TFormBorderStyle FBorderStyle = bsSizeable;
   TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
   TFormStyle FFormStyle = fsNormal;

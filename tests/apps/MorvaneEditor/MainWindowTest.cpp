@@ -88,9 +88,9 @@ TEST_F(EditorTest, StripSpansTheScreenWithAnEmptyPaletteArea) {
   EXPECT_EQ(Editor->Caption(), "Morvane Editor");
   EXPECT_EQ(Editor->Left(), 0);
   EXPECT_EQ(Editor->Top(), 0);
-  // Shown, the window's outer size takes the frame the window system adds.
-  EXPECT_GE(Editor->Width(), Screen->Width());
-  EXPECT_LE(Editor->Width(), Screen->Width() + 8);
+  // Shown, the window keeps the outer width it was given: the window system's
+  // frame is inside it.
+  EXPECT_EQ(Editor->Width(), Screen->Width());
   EXPECT_GE(Editor->Height(), 110);
   EXPECT_LE(Editor->Height(), 118);
   EXPECT_TRUE(Editor->ShowHint());

@@ -71,7 +71,10 @@ void TTestPanel::Paint() {
 }
 
 TShownForm::TShownForm(int width, int height) : Form(new TForm(nullptr)) {
+  // The tests lay controls out in the client area: that is the size given.
   Form->SetBounds(10, 10, width, height);
+  Form->SetClientWidth(width);
+  Form->SetClientHeight(height);
   Form->Show();
   QApplication::processEvents();
 }

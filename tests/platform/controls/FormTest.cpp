@@ -238,6 +238,41 @@ TEST(Forms, ActiveControlMustBeAFocusableControlOfTheForm) {
   EXPECT_EQ(shown.Form->ActiveControl(), nullptr);
 }
 
+// A form keeps the size it was given once the window system has put its frame
+// around it: an outer size stays outer, a client size stays the client's.
+TEST(Forms, ShowingKeepsTheOuterOrClientSizeThatWasSet) {
+  struct TCase {
+    bool ClientSize;
+    int32_t Width, Height;
+  };
+  for (const TCase& c : {TCase{false, 320, 200}, TCase{true, 300, 150}}) {
+    SCOPED_TRACE(c.ClientSize ? "client size" : "outer size");
+    TForm form(nullptr);
+    if (c.ClientSize) {
+      form.SetClientWidth(c.Width);
+      form.SetClientHeight(c.Height);
+    } else {
+      form.SetBounds(10, 10, c.Width, c.Height);
+    }
+    form.Show();
+    QApplication::processEvents();
+    if (c.ClientSize) {
+      EXPECT_EQ(form.ClientWidth(), c.Width);
+      EXPECT_EQ(form.ClientHeight(), c.Height);
+    } else {
+      EXPECT_EQ(form.Width(), c.Width);
+      EXPECT_EQ(form.Height(), c.Height);
+    }
+    // The form's size and the window's agree, frame and all.
+    RECT outer, client;
+    ASSERT_TRUE(GetWindowRect(form.Handle(), &outer));
+    ASSERT_TRUE(GetClientRect(form.Handle(), &client));
+    EXPECT_EQ(form.Width(), outer.Right - outer.Left);
+    EXPECT_EQ(form.ClientWidth(), client.Right - client.Left);
+    EXPECT_GE(form.Width(), form.ClientWidth());
+  }
+}
+
 }  // namespace
 
 TEST(Forms, TheApplicationForgetsItsMainFormWhenTheFormIsFreed) {

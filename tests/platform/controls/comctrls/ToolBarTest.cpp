@@ -19,8 +19,8 @@ namespace {
 const char* const ToolBarFormText = R"(object ToolBarForm: TForm
   Left = 0
   Top = 0
-  Width = 400
-  Height = 200
+  ClientWidth = 400
+  ClientHeight = 200
   object ToolBar1: TToolBar
     Left = 0
     Top = 0
