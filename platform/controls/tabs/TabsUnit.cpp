@@ -3,7 +3,9 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabControl.h"
+#include "platform/controls/tabs/TabSet.h"
 
 void InitializeTabs() {
   RegisterClasses({TTabControl::StaticClass(), TPageControl::StaticClass(), TTabSheet::StaticClass()});
+  RegisterClasses({TTabSet::StaticClass()});
 }
