@@ -2,6 +2,7 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/comctrls/DateTimePicker.h"
+#include "platform/controls/comctrls/HeaderControl.h"
 #include "platform/controls/comctrls/ListView.h"
 #include "platform/controls/comctrls/MonthCalendar.h"
 #include "platform/controls/comctrls/ToolBar.h"
@@ -13,5 +14,5 @@ void InitializeComCtrls() {
   RegisterClasses({TUpDown::StaticClass(), TToolBar::StaticClass(), TToolButton::StaticClass(),
                    TDateTimePicker::StaticClass(), TTreeView::StaticClass(), TListView::StaticClass(),
                    TListColumn::StaticClass()});
-  RegisterClasses({TMonthCalendar::StaticClass()});
+  RegisterClasses({TMonthCalendar::StaticClass(), THeaderControl::StaticClass(), THeaderSection::StaticClass()});
 }
