@@ -71,6 +71,7 @@ void TTabSet::UpdateLook() {
   bar->setStyleSheet(QString("QTabBar { background: %1; qproperty-drawBase: 0; }"
                              "QTabBar::tab { background: %2; border: 1px solid %4; border-top: none;"
                              " height: %5px; padding: 0 8px; margin-top: 0; }"
+                             "QTabBar::tab:!selected { border-top: 1px solid %4; }"
                              "QTabBar::tab:selected { background: %3; }"
                              "QTabBar::tab:first { margin-left: %6px; }"
                              "QTabBar::tab:last { margin-right: %7px; }")
