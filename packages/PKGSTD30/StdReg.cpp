@@ -2,6 +2,7 @@
 // palette's tabs, each page's classes in the order of its buttons. Pages are
 // made in the order they are first named, so the calls' order is the tabs'.
 
+#include "ActionListEditor.h"
 #include "ToolBarEditor.h"
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
@@ -58,4 +59,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
   RegisterNoIcon({ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(), ClassOf<TAction>(),
                   ClassOf<TPage>()});
   RegisterComponentEditor(ClassOf<TToolBar>(), ClassOf<TToolBarEditor>());
+  RegisterComponentEditor(ClassOf<TActionList>(), ClassOf<TActionListEditor>());
 }

@@ -36,16 +36,11 @@
 #include "platform/design/Packages.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/Modules.h"
+#include "StandardPackageFixture.h"
 #include "tests/platform/design/DesignTestSupport.h"
 
 namespace {
 
-struct TPageRegistration {
-  std::string Page;
-  TComponentClasses Classes;
-  bool operator==(const TPageRegistration&) const = default;
-};
-using TPageRegistrations = std::vector<TPageRegistration>;
 
 // The palette as users know it: the pages in order, the classes of a page
 // in order. The classes are the host's own: a package with its own copy of a
@@ -76,39 +71,6 @@ TPageRegistrations ExpectedPalette() {
   };
 }
 
-// The package file name as settings write it: upper case, in its folder.
-std::string UpperCasePackageName() {
-  return ExtractFilePath(MORVANE_PKGSTD30) + "PKGSTD30.DPL";
-}
-
-// Loads the package and runs its units' registrations into a recording
-// registry, as the designer does after loading.
-class StandardPackage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Module = LoadPackage(UpperCasePackageName());
-    RegisterComponentsProc = [this](const std::string& page, const TComponentClasses& classes) {
-      Palette.push_back({page, classes});
-    };
-    RegisterNoIconProc = [this](const TComponentClasses& classes) {
-      NoIcon.insert(NoIcon.end(), classes.begin(), classes.end());
-    };
-    TPackageInfo info;
-    ASSERT_TRUE(GetPackageInfo(Module, info));
-    for (const TPackageUnit& unit : info.Contains)
-      if (void* proc = GetProcAddress(Module, UnitRegisterExportName(unit.Name).c_str()))
-        reinterpret_cast<void (*)()>(proc)();
-  }
-  void TearDown() override {
-    RegisterComponentsProc = nullptr;
-    RegisterNoIconProc = nullptr;
-    if (Module) UnloadPackage(Module);
-  }
-
-  HMODULE Module = nullptr;
-  TPageRegistrations Palette;
-  TComponentClasses NoIcon;
-};
 
 std::string Names(const TComponentClasses& classes) {
   std::string names;

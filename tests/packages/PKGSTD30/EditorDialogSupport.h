@@ -1,0 +1,38 @@
+#pragma once
+// Working the standard package's editor dialogs as a user does: each
+// dialog is answered by the modal responder, shown while the test clicks
+// and types in it, then closed by one of its own buttons.
+
+#include <QPoint>
+#include <string>
+
+#include "platform/controls/Forms.h"
+#include "tests/platform/design/DesignTestSupport.h"
+
+class TListBox;
+
+// A recording designer that also keeps what was selected through it.
+class TSelectingDesigner : public TRecordingDesigner {
+ public:
+  std::vector<TPersistent*> Selected;
+  void SelectComponent(TPersistent* instance) override { Selected.push_back(instance); }
+};
+
+// The button of form whose caption is caption ('&' included); fails the
+// test when there is none.
+TControl* ButtonOf(TCustomForm* form, const std::string& caption);
+// A real left click at a point of a windowed control (its middle by default).
+void ClickControl(TWinControl* control, QPoint at = QPoint(-1, -1));
+// Clicks the button of form with that caption.
+void ClickButton(TCustomForm* form, const std::string& caption);
+// Clicks item index of a list box.
+void ClickItem(TListBox* list, int32_t index);
+// Types text into a control through real key events.
+void TypeInto(TWinControl* control, const std::string& text);
+// The first control of form of class T, or null.
+template <class T>
+T* FirstOf(TCustomForm* form) {
+  for (int32_t i = 0; i < form->ComponentCount(); ++i)
+    if (auto* found = dynamic_cast<T*>(form->Components(i))) return found;
+  return nullptr;
+}
