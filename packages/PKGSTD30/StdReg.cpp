@@ -3,6 +3,7 @@
 // made in the order they are first named, so the calls' order is the tabs'.
 
 #include "ActionListEditor.h"
+#include "ImageListEditor.h"
 #include "ToolBarEditor.h"
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
@@ -60,4 +61,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
                   ClassOf<TPage>()});
   RegisterComponentEditor(ClassOf<TToolBar>(), ClassOf<TToolBarEditor>());
   RegisterComponentEditor(ClassOf<TActionList>(), ClassOf<TActionListEditor>());
+  RegisterComponentEditor(ClassOf<TImageList>(), ClassOf<TImageListEditor>());
 }
