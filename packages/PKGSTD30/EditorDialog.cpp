@@ -49,6 +49,14 @@ TButton* TEditorDialog::AddCommand(const std::string& caption, TNotifyEvent onCl
   return button;
 }
 
+void TEditorDialog::UseView(TWinControl* view) {
+  TRect place = List->BoundsRect();
+  List->Free();
+  List = nullptr;
+  view->SetParent(this);
+  view->SetBounds(place.Left, place.Top, place.Width(), place.Height());
+}
+
 TWinControl* TEditorDialog::AddField(const std::string& caption, TWinControl* field) {
   auto* label = new TLabel(this);
   label->SetParent(this);

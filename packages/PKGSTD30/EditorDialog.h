@@ -18,12 +18,14 @@ class TEditorDialog : public TForm {
   // withCancel false: a single Close button that answers mrOk.
   TEditorDialog(const std::string& caption, bool withCancel);
 
-  TListBox* List = nullptr;
+  TListBox* List = nullptr;  // null once UseView replaced it
   TButton* OkButton = nullptr;
   TButton* CancelButton = nullptr;  // null without Cancel
 
   // The next command button of the column.
   TButton* AddCommand(const std::string& caption, TNotifyEvent onClick);
+  // Puts view (owned by the dialog) where the list was, instead of it.
+  void UseView(TWinControl* view);
   // A labelled edit under the commands, for a property of the item picked.
   TWinControl* AddField(const std::string& caption, TWinControl* field);
 

@@ -5,6 +5,7 @@
 #include "ActionListEditor.h"
 #include "ImageListEditor.h"
 #include "ToolBarEditor.h"
+#include "TreeItemsEditor.h"
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
 #include "platform/controls/comctrls/DateTimePicker.h"
@@ -62,4 +63,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
   RegisterComponentEditor(ClassOf<TToolBar>(), ClassOf<TToolBarEditor>());
   RegisterComponentEditor(ClassOf<TActionList>(), ClassOf<TActionListEditor>());
   RegisterComponentEditor(ClassOf<TImageList>(), ClassOf<TImageListEditor>());
+  RegisterComponentEditor(ClassOf<TTreeView>(), ClassOf<TTreeItemsEditor>());
 }

@@ -63,12 +63,7 @@ void ClickButton(TCustomForm* form, const std::string& caption) {
   if (auto* button = dynamic_cast<TWinControl*>(ButtonOf(form, caption))) ClickControl(button);
 }
 
-void ClickItem(TListBox* list, int32_t index) {
-  // The items take their clicks in the list's viewport.
-  auto* view = qobject_cast<QListWidget*>(WindowWidget(list->Handle()));
-  ASSERT_NE(view, nullptr);
-  ASSERT_LT(index, view->count());
-  QPoint at = view->visualItemRect(view->item(index)).center();
+void ClickViewport(QAbstractItemView* view, QPoint at) {
   for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
                                std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
     QMouseEvent event(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
@@ -76,6 +71,13 @@ void ClickItem(TListBox* list, int32_t index) {
     QApplication::sendEvent(view->viewport(), &event);
   }
   QApplication::processEvents();
+}
+
+void ClickItem(TListBox* list, int32_t index) {
+  auto* view = qobject_cast<QListWidget*>(WindowWidget(list->Handle()));
+  ASSERT_NE(view, nullptr);
+  ASSERT_LT(index, view->count());
+  ClickViewport(view, view->visualItemRect(view->item(index)).center());
 }
 
 void TypeInto(TWinControl* control, const std::string& text) {

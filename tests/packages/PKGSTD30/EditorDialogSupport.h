@@ -9,6 +9,7 @@
 #include "platform/controls/Forms.h"
 #include "tests/platform/design/DesignTestSupport.h"
 
+class QAbstractItemView;
 class TListBox;
 
 // A recording designer that also keeps what was selected through it.
@@ -25,6 +26,8 @@ TControl* ButtonOf(TCustomForm* form, const std::string& caption);
 void ClickControl(TWinControl* control, QPoint at = QPoint(-1, -1));
 // Clicks the button of form with that caption.
 void ClickButton(TCustomForm* form, const std::string& caption);
+// A real click at a point of an item view's viewport, where its items take clicks.
+void ClickViewport(QAbstractItemView* view, QPoint at);
 // Clicks item index of a list box.
 void ClickItem(TListBox* list, int32_t index);
 // Types text into a control through real key events.
