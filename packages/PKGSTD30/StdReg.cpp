@@ -4,6 +4,7 @@
 
 #include "ActionListEditor.h"
 #include "ImageListEditor.h"
+#include "ListColumnsEditor.h"
 #include "ToolBarEditor.h"
 #include "TreeItemsEditor.h"
 #include "platform/controls/actions/Action.h"
@@ -64,4 +65,5 @@ MORVANE_UNIT_REGISTER(StdReg) {
   RegisterComponentEditor(ClassOf<TActionList>(), ClassOf<TActionListEditor>());
   RegisterComponentEditor(ClassOf<TImageList>(), ClassOf<TImageListEditor>());
   RegisterComponentEditor(ClassOf<TTreeView>(), ClassOf<TTreeItemsEditor>());
+  RegisterComponentEditor(ClassOf<TListView>(), ClassOf<TListColumnsEditor>());
 }
