@@ -2,12 +2,7 @@
 
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/comctrls/ArrowPair.h"
-#include "platform/windows/Timers.h"
 #include "platform/windows/Windows.h"
-
-namespace {
-constexpr uintptr_t RepeatTimer = 1;
-}
 
 TSpinButton::TSpinButton(TComponent* owner) : TCustomControl(owner) {
   FControlStyle.Exclude(csSetCaption);
@@ -59,9 +54,7 @@ void TSpinButton::MouseDown(TMouseButton button, TShiftState shift, int32_t x, i
   FInside = true;
   Repaint();
   Click(half);
-  if (FPressed != aphNone && HandleAllocated()) {
-    FRepeating = SetTimer(Handle(), RepeatTimer, RepeatPause, nullptr) != 0;
-  }
+  if (FPressed != aphNone && HandleAllocated()) FRepeat.Start(Handle());
 }
 
 void TSpinButton::MouseMove(TShiftState shift, int32_t x, int32_t y) {
@@ -83,21 +76,15 @@ void TSpinButton::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int
 }
 
 void TSpinButton::WMTimer(TMessage& message) {
-  if (message.WParam != RepeatTimer) return;
+  if (message.WParam != TAutoRepeat::TimerId) return;
   if (FPressed == aphNone) {
     StopRepeating();
     return;
   }
-  // After the first pause the arrow repeats quickly.
-  SetTimer(Handle(), RepeatTimer, RepeatInterval, nullptr);
-  if (FInside) Click(FPressed);
+  if (FRepeat.Tick(Handle()) && FInside) Click(FPressed);
 }
 
-void TSpinButton::StopRepeating() {
-  if (!FRepeating) return;
-  FRepeating = false;
-  if (HandleAllocated()) KillTimer(Handle(), RepeatTimer);
-}
+void TSpinButton::StopRepeating() { FRepeat.Stop(HandleAllocated() ? Handle() : nullptr); }
 
 void TSpinButton::KeyDown(WORD& key, TShiftState shift) {
   inherited::KeyDown(key, shift);

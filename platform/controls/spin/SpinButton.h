@@ -6,6 +6,7 @@
 // the arrows serve) when there is one, else to the button itself.
 
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/comctrls/AutoRepeat.h"
 
 class TSpinButton : public TCustomControl {
   MORVANE_CLASS(TSpinButton, TCustomControl)
@@ -17,10 +18,6 @@ class TSpinButton : public TCustomControl {
 
   TWinControl* FocusControl() const { return FFocusControl; }
   void SetFocusControl(TWinControl* value);
-
-  // Milliseconds before a held arrow repeats, and between repeats.
-  static constexpr unsigned RepeatPause = 400;
-  static constexpr unsigned RepeatInterval = 100;
 
   TNotifyEvent OnUpClick;
   TNotifyEvent OnDownClick;
@@ -40,7 +37,7 @@ class TSpinButton : public TCustomControl {
   void Click(int half);
   void StopRepeating();
   TWinControl* FFocusControl = nullptr;
-  int FPressed = 0;   // the TArrowPairHalf held down
+  int FPressed = 0;      // the TArrowPairHalf held down
   bool FInside = false;  // the pointer is still on the arrow held down
-  bool FRepeating = false;
+  TAutoRepeat FRepeat;
 };
