@@ -1,10 +1,14 @@
 #include "platform/controls/comctrls/DateTimePicker.h"
 
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/controls/ControlPublishing.h"
+#include "platform/controls/comctrls/PickerFormat.h"
 #include "platform/windows/QtWindows.h"
 
 namespace {
@@ -55,17 +59,90 @@ void TDateTimePicker::ConfigureEditor(QDateTimeEdit* editor) {
     ~TDone() { Flag = false; }
   } done{FUpdatingEditor};
   QLocale locale;
-  if (FKind == dtkTime)
+  if (!FFormat.empty())
+    editor->setDisplayFormat(PickerFormatToQt(FFormat));
+  else if (FKind == dtkTime)
     editor->setDisplayFormat(locale.timeFormat(QLocale::LongFormat).contains("AP", Qt::CaseInsensitive)
                                  ? "h:mm:ss AP"
                                  : "HH:mm:ss");
   else
     editor->setDisplayFormat(FDateFormat == dfLong ? "dddd, d MMMM yyyy" : "dd/MM/yyyy");
   editor->setCalendarPopup(FKind == dtkDate && FDateMode == dmComboBox);
+  editor->setMinimumDate(FMinDate != 0 ? DateTimeToQt(FMinDate).date() : QDate(100, 1, 1));
+  editor->setMaximumDate(FMaxDate != 0 ? DateTimeToQt(FMaxDate).date() : QDate(9999, 12, 31));
   editor->setDateTime(DateTimeToQt(FDateTime));
+  ConfigureCheckbox(editor);
+}
+
+void TDateTimePicker::ConfigureCheckbox(QDateTimeEdit* editor) {
+  auto* box = editor->findChild<QCheckBox*>();
+  if (FShowCheckbox && !box) {
+    box = new QCheckBox(editor);
+    QObject::connect(box, &QCheckBox::toggled, [this](bool on) {
+      if (FUpdatingEditor || on == FChecked) return;
+      FChecked = on;
+      if (QDateTimeEdit* e = Editor()) ConfigureCheckbox(e);
+      Change();
+    });
+  }
+  if (box) {
+    box->setVisible(FShowCheckbox);
+    box->setGeometry(4, std::max((editor->height() - 16) / 2, 0), 16, 16);
+    bool updating = FUpdatingEditor;
+    FUpdatingEditor = true;
+    box->setChecked(FChecked);
+    FUpdatingEditor = updating;
+  }
+  // The text moves over for the box; unchecked, it shows greyed and stays.
+  if (auto* line = editor->findChild<QLineEdit*>()) {
+    line->setTextMargins(FShowCheckbox ? 18 : 0, 0, 0, 0);
+    line->setEnabled(!FShowCheckbox || FChecked);
+  }
+  editor->setReadOnly(FShowCheckbox && !FChecked);
+}
+
+long double TDateTimePicker::Bounded(long double value) const {
+  long double day = std::floor(value), time = value - day;
+  if (FMinDate != 0) day = std::max(day, std::floor(FMinDate));
+  if (FMaxDate != 0) day = std::min(day, std::floor(FMaxDate));
+  return day + time;
+}
+
+void TDateTimePicker::SetMinDate(long double value) {
+  FMinDate = value;
+  if (!ComponentState().Contains(csLoading)) FDateTime = Bounded(FDateTime);
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::SetMaxDate(long double value) {
+  FMaxDate = value;
+  if (!ComponentState().Contains(csLoading)) FDateTime = Bounded(FDateTime);
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::SetFormat(const std::string& value) {
+  FFormat = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
+}
+
+void TDateTimePicker::SetShowCheckbox(bool value) {
+  FShowCheckbox = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureCheckbox(editor);
+}
+
+void TDateTimePicker::SetChecked(bool value) {
+  FChecked = value;
+  if (QDateTimeEdit* editor = Editor()) ConfigureCheckbox(editor);
+}
+
+void TDateTimePicker::Loaded() {
+  inherited::Loaded();
+  FDateTime = Bounded(FDateTime);
+  if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
 }
 
 void TDateTimePicker::SetDateTime(long double value) {
+  if (!ComponentState().Contains(csLoading)) value = Bounded(value);
   if (FDateTime == value) return;
   FDateTime = value;
   if (QDateTimeEdit* editor = Editor()) ConfigureEditor(editor);
@@ -108,12 +185,21 @@ void TDateTimePicker::Publish(TPublisher<TDateTimePicker>& p) {
   p.Property("CalAlignment", &TDateTimePicker::CalAlignment, &TDateTimePicker::SetCalAlignment).Default(dtaLeft);
   PublishColor(p);
   p.Property("Date", &TDateTimePicker::Date, &TDateTimePicker::SetDate).Type(TypeInfoTDate());
+  p.Property("Format", &TDateTimePicker::Format, &TDateTimePicker::SetFormat);
   p.Property("Time", &TDateTimePicker::Time, &TDateTimePicker::SetTime).Type(TypeInfoTTime());
+  p.Property("ShowCheckbox", &TDateTimePicker::ShowCheckbox, &TDateTimePicker::SetShowCheckbox).Default(false);
+  p.Property("Checked", &TDateTimePicker::Checked, &TDateTimePicker::SetChecked).Default(true);
   p.Property("DateFormat", &TDateTimePicker::DateFormat, &TDateTimePicker::SetDateFormat).Default(dfShort);
   p.Property("DateMode", &TDateTimePicker::DateMode, &TDateTimePicker::SetDateMode).Default(dmComboBox);
   PublishEnabled(p);
   PublishFont(p);
   p.Property("Kind", &TDateTimePicker::Kind, &TDateTimePicker::SetKind).Default(dtkDate);
+  p.Property("MaxDate", &TDateTimePicker::MaxDate, &TDateTimePicker::SetMaxDate)
+      .Type(TypeInfoTDate())
+      .Stored(&TDateTimePicker::IsMaxDateStored);
+  p.Property("MinDate", &TDateTimePicker::MinDate, &TDateTimePicker::SetMinDate)
+      .Type(TypeInfoTDate())
+      .Stored(&TDateTimePicker::IsMinDateStored);
   p.Property("ParseInput", &TDateTimePicker::ParseInput, &TDateTimePicker::SetParseInput).Default(false);
   PublishParentColor(p);
   PublishParentFont(p);

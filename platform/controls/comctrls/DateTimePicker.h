@@ -4,7 +4,10 @@
 // dmComboBox mode; dtkTime shows the time with arrows. Date and Time both
 // read the whole moment; setting Date keeps the time of day, setting Time
 // keeps the day. A moment counts days since 1899-12-30, the time of day
-// being the fraction, as the platform's dates do.
+// being the fraction, as the platform's dates do. MinDate and MaxDate bound
+// the day (0: no bound); Format, when set, replaces the kind's own format;
+// ShowCheckbox puts a check box before the date, whose Checked the user
+// toggles (unchecked, the date shows greyed and does not change).
 
 #include "platform/controls/WinControl.h"
 
@@ -41,6 +44,18 @@ class TDateTimePicker : public TWinControl {
   void SetCalAlignment(TDTCalAlignment value) { FCalAlignment = value; }
   bool ParseInput() const { return FParseInput; }
   void SetParseInput(bool value) { FParseInput = value; }
+  long double MinDate() const { return FMinDate; }
+  void SetMinDate(long double value);
+  long double MaxDate() const { return FMaxDate; }
+  void SetMaxDate(long double value);
+  bool IsMinDateStored() const { return FMinDate != 0; }
+  bool IsMaxDateStored() const { return FMaxDate != 0; }
+  const std::string& Format() const { return FFormat; }
+  void SetFormat(const std::string& value);
+  bool ShowCheckbox() const { return FShowCheckbox; }
+  void SetShowCheckbox(bool value);
+  bool Checked() const { return FChecked; }
+  void SetChecked(bool value);
 
   TNotifyEvent OnChange;
 
@@ -48,12 +63,21 @@ class TDateTimePicker : public TWinControl {
 
  protected:
   QWidget* CreateNativeWidget(const TCreateParams& params, QWidget* parent) override;
+  void Loaded() override;
 
  private:
   QDateTimeEdit* Editor() const;
   void ConfigureEditor(QDateTimeEdit* editor);
   void Change();
+  // The moment kept inside MinDate..MaxDate (by its day).
+  long double Bounded(long double value) const;
+  void ConfigureCheckbox(QDateTimeEdit* editor);
   long double FDateTime;
+  long double FMinDate = 0;
+  long double FMaxDate = 0;
+  std::string FFormat;
+  bool FShowCheckbox = false;
+  bool FChecked = true;
   TDateTimeKind FKind = dtkDate;
   TDTDateMode FDateMode = dmComboBox;
   TDTDateFormat FDateFormat = dfShort;
