@@ -10,6 +10,7 @@
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/comctrls/PickerFormat.h"
 #include "platform/windows/QtWindows.h"
+#include "platform/windows/Windows.h"
 
 namespace {
 const QDate DayZero(1899, 12, 30);
@@ -43,9 +44,7 @@ QWidget* TDateTimePicker::CreateNativeWidget(const TCreateParams&, QWidget* pare
   QObject::connect(editor, &QDateTimeEdit::dateTimeChanged, [this](const QDateTime& value) {
     if (FUpdatingEditor) return;
     // The editor shows one part; the other part of the moment stays.
-    long double shown = QtToDateTime(value);
-    FDateTime = FKind == dtkDate ? std::floor(shown) + (FDateTime - std::floor(FDateTime))
-                                 : std::floor(FDateTime) + (shown - std::floor(shown));
+    FDateTime = WithShownPart(QtToDateTime(value));
     Change();
   });
   ConfigureEditor(editor);
@@ -101,6 +100,11 @@ void TDateTimePicker::ConfigureCheckbox(QDateTimeEdit* editor) {
   editor->setReadOnly(FShowCheckbox && !FChecked);
 }
 
+long double TDateTimePicker::WithShownPart(long double shown) const {
+  return FKind == dtkDate ? std::floor(shown) + (FDateTime - std::floor(FDateTime))
+                          : std::floor(FDateTime) + (shown - std::floor(shown));
+}
+
 long double TDateTimePicker::Bounded(long double value) const {
   long double day = std::floor(value), time = value - day;
   if (FMinDate != 0) day = std::max(day, std::floor(FMinDate));
@@ -133,6 +137,62 @@ void TDateTimePicker::SetShowCheckbox(bool value) {
 void TDateTimePicker::SetChecked(bool value) {
   FChecked = value;
   if (QDateTimeEdit* editor = Editor()) ConfigureCheckbox(editor);
+}
+
+namespace {
+constexpr const char* UserInputName = "morvaneUserInput";
+}
+
+bool TDateTimePicker::ReadingUserInput() const {
+  QDateTimeEdit* editor = Editor();
+  return editor && editor->findChild<QLineEdit*>(UserInputName);
+}
+
+void TDateTimePicker::KeyDown(WORD& key, TShiftState shift) {
+  inherited::KeyDown(key, shift);
+  if (ReadingUserInput() && (key == VK_RETURN || key == VK_ESCAPE)) {
+    EndUserInput(key == VK_RETURN);
+    key = 0;
+  } else if (key == VK_F2 && FParseInput && !ReadingUserInput()) {
+    StartUserInput();
+    key = 0;
+  }
+}
+
+void TDateTimePicker::StartUserInput() {
+  QDateTimeEdit* editor = Editor();
+  if (!editor || (FShowCheckbox && !FChecked)) return;
+  // A plain line over the field, starting from what it shows.
+  auto* line = new QLineEdit(editor);
+  line->setObjectName(UserInputName);
+  line->setGeometry(editor->rect());
+  line->setText(editor->text());
+  line->selectAll();
+  line->show();
+  line->setFocus();
+}
+
+void TDateTimePicker::EndUserInput(bool take) {
+  QDateTimeEdit* editor = Editor();
+  auto* line = editor ? editor->findChild<QLineEdit*>(UserInputName) : nullptr;
+  if (!line) return;
+  const std::string text = line->text().toStdString();
+  // The line goes once its own key event is over.
+  line->hide();
+  line->setObjectName(QString());
+  line->deleteLater();
+  editor->setFocus();
+  if (!take) return;
+  long double moment = FDateTime;
+  bool allow = true;
+  if (OnUserInput) {
+    OnUserInput(this, text, moment, allow);
+  } else {
+    QDateTime parsed = QDateTime::fromString(QString::fromStdString(text), editor->displayFormat());
+    allow = parsed.isValid();
+    if (allow) moment = WithShownPart(QtToDateTime(parsed));
+  }
+  if (allow) SetDateTime(moment);
 }
 
 void TDateTimePicker::Loaded() {
@@ -214,4 +274,5 @@ void TDateTimePicker::Publish(TPublisher<TDateTimePicker>& p) {
   PublishOnKeyDown(p);
   PublishOnKeyPress(p);
   PublishOnKeyUp(p);
+  p.Event("OnUserInput", &TDateTimePicker::OnUserInput);
 }

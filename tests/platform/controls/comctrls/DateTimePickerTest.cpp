@@ -200,3 +200,49 @@ TEST(DateTimePicker, AFormatOfItsOwnIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+void Key(QWidget* widget, int key, const QString& text = QString()) {
+  QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &down);
+  QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &up);
+}
+
+TEST(DateTimePicker, WithParseInputF2TakesFreeTextThroughOnUserInput) {
+  TPickersShown shown;
+  TDateTimePicker* date = shown.Picker("DatePicker");
+  auto* editor = qobject_cast<QDateTimeEdit*>(WidgetOf(date));
+  date->SetFocus();
+  Key(editor, Qt::Key_F2);
+  EXPECT_FALSE(date->ReadingUserInput()) << "only with ParseInput";
+  date->SetParseInput(true);
+  std::vector<std::string> asked;
+  date->OnUserInput = [&](TObject*, const std::string& text, long double& moment, bool& allow) {
+    asked.push_back(text);
+    allow = text == "tomorrow";
+    if (allow) moment += 1;
+  };
+  auto typeLine = [&](const QString& text, int end) {
+    Key(editor, Qt::Key_F2);
+    ASSERT_TRUE(date->ReadingUserInput());
+    QWidget* line = editor->findChild<QLineEdit*>("morvaneUserInput");
+    for (QChar c : text) Key(line, c.toUpper().unicode(), QString(c));
+    Key(line, end);
+    QApplication::processEvents();
+  };
+  typeLine("tomorrow", Qt::Key_Return);
+  EXPECT_FALSE(date->ReadingUserInput());
+  EXPECT_EQ(editor->date(), QDate(2005, 5, 26));
+  typeLine("never", Qt::Key_Return);
+  EXPECT_EQ(editor->date(), QDate(2005, 5, 26)) << "refused by the handler";
+  typeLine("tomorrow", Qt::Key_Escape);
+  EXPECT_EQ(asked, (std::vector<std::string>{"tomorrow", "never"})) << "Escape drops the text";
+  // Without a handler, text in the shown format is taken.
+  date->OnUserInput.Clear();
+  typeLine("01/02/2006", Qt::Key_Return);
+  EXPECT_EQ(DateTimeToQt(date->DateTime()), QDateTime(QDate(2006, 2, 1), QTime(2, 30, 10))) << "the time stays";
+}
+
+}  // namespace
