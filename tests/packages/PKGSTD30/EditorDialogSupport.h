@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <string>
+#include <vector>
 
 #include "platform/controls/Forms.h"
 #include "tests/platform/design/DesignTestSupport.h"
@@ -32,6 +33,14 @@ void ClickViewport(QAbstractItemView* view, QPoint at);
 void ClickItem(TListBox* list, int32_t index);
 // Types text into a control through real key events.
 void TypeInto(TWinControl* control, const std::string& text);
+// The components of form of class T, in their order.
+template <class T>
+std::vector<T*> AllOf(TCustomForm* form) {
+  std::vector<T*> found;
+  for (int32_t i = 0; i < form->ComponentCount(); ++i)
+    if (auto* one = dynamic_cast<T*>(form->Components(i))) found.push_back(one);
+  return found;
+}
 // The first control of form of class T, or null.
 template <class T>
 T* FirstOf(TCustomForm* form) {

@@ -48,9 +48,7 @@ class ListColumnsEditorTest : public StandardPackage {
     Responder.Answer(result, [&](TModalRequest& r) {
       r.Form->Show();
       QApplication::processEvents();
-      std::vector<TEdit*> fields;
-      for (int32_t i = 0; i < r.Form->ComponentCount(); ++i)
-        if (auto* edit = dynamic_cast<TEdit*>(r.Form->Components(i))) fields.push_back(edit);
+      std::vector<TEdit*> fields = AllOf<TEdit>(r.Form);
       ASSERT_EQ(fields.size(), 2u);
       work(r.Form, FirstOf<TListBox>(r.Form), fields[0], fields[1]);
       r.Form->Hide();

@@ -76,9 +76,7 @@ TEST_F(TreeItemsEditorTest, ItemsAddedNamedAndDeletedReachTheTreeOnOk) {
   std::string letters;
   EditWith(mrOk, [&](TCustomForm* dialog, TTreeView* tree) {
     ASSERT_NE(tree, nullptr);
-    std::vector<TEdit*> fields;
-    for (int32_t i = 0; i < dialog->ComponentCount(); ++i)
-      if (auto* edit = dynamic_cast<TEdit*>(dialog->Components(i))) fields.push_back(edit);
+    std::vector<TEdit*> fields = AllOf<TEdit>(dialog);
     ASSERT_EQ(fields.size(), 2u);
     TEdit* text = fields[0];
     TEdit* image = fields[1];
