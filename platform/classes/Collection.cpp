@@ -72,7 +72,17 @@ TCollectionItem* TCollection::Items(int32_t index) const {
 void TCollection::SetItem(int32_t index, TCollectionItem* value) { Items(index)->Assign(value); }
 
 TCollectionItem* TCollection::Add() {
-  auto* item = static_cast<TCollectionItem*>(FItemClass->Create(this));
+  // The item joins the collection from its base's constructor, before its
+  // own fields exist: the collection hears of the change once it is whole.
+  BeginUpdate();
+  TCollectionItem* item;
+  try {
+    item = static_cast<TCollectionItem*>(FItemClass->Create(this));
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
   Notify(item, cnAdded);
   return item;
 }

@@ -27,8 +27,12 @@
 #include "platform/controls/menus/MenusUnit.h"
 #include "platform/controls/spin/SpinUnit.h"
 #include "platform/controls/stdctrls/CheckListBox.h"
+#include "platform/controls/stdctrls/Edit.h"
+#include "platform/core/SysUtils.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
+#include "platform/controls/tabs/Notebook.h"
 #include "platform/controls/tabs/PageControl.h"
+#include "platform/controls/tabs/TabSet.h"
 #include "platform/controls/tabs/TabsUnit.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DrawFunctions.h"
@@ -121,9 +125,27 @@ class TGalleryForm : public TForm {
   using TForm::TForm;
   void ToolBarClick(TObject*) { ShowMessage("The tool bar was pressed."); }
   void NewExecute(TObject*) { ShowMessage("The New action ran."); }
+  // The spin button steps the number in the edit beside it.
+  void SpinButtonStep(int32_t by) {
+    auto* edit = dynamic_cast<TEdit*>(FindComponent("SpinButtonEdit"));
+    if (!edit) return;
+    int32_t value = 0;
+    TryStrToInt(edit->Text(), value);
+    edit->SetText(IntToStr(value + by));
+  }
+  void SpinButtonUp(TObject*) { SpinButtonStep(1); }
+  void SpinButtonDown(TObject*) { SpinButtonStep(-1); }
+  void TabSetClick(TObject*) {
+    auto* tabs = dynamic_cast<TTabSet*>(FindComponent("TabSet1"));
+    auto* book = dynamic_cast<TNotebook*>(FindComponent("Notebook1"));
+    if (tabs && book) book->SetPageIndex(tabs->TabIndex());
+  }
   static void Publish(TPublisher<TGalleryForm>& p) {
     p.Method<&TGalleryForm::ToolBarClick>("ToolBarClick");
     p.Method<&TGalleryForm::NewExecute>("NewExecute");
+    p.Method<&TGalleryForm::SpinButtonUp>("SpinButtonUp");
+    p.Method<&TGalleryForm::SpinButtonDown>("SpinButtonDown");
+    p.Method<&TGalleryForm::TabSetClick>("TabSetClick");
   }
 };
 
@@ -610,6 +632,137 @@ const char* const GalleryFormText = R"(object GalleryForm: TGalleryForm
         SmallImages = ImageList1
         TabOrder = 3
         ViewStyle = vsReport
+      end
+    end
+    object MorePage: TTabSheet
+      Caption = 'More'
+      ImageIndex = 4
+      object MaskLabel: TLabel
+        Left = 12
+        Top = 16
+        Width = 100
+        Height = 13
+        Caption = 'Mask edit (a date):'
+      end
+      object MaskEdit1: TMaskEdit
+        Left = 124
+        Top = 12
+        Width = 90
+        Height = 21
+        EditMask = '!99/99/0000;1;_'
+        TabOrder = 0
+        Text = '24/12/2026'
+      end
+      object SpinButtonLabel: TLabel
+        Left = 12
+        Top = 48
+        Width = 100
+        Height = 13
+        Caption = 'Spin button:'
+      end
+      object SpinButtonEdit: TEdit
+        Left = 124
+        Top = 44
+        Width = 70
+        Height = 21
+        TabOrder = 1
+        Text = '7'
+      end
+      object SpinButton1: TSpinButton
+        Left = 194
+        Top = 44
+        Width = 20
+        Height = 21
+        FocusControl = SpinButtonEdit
+        TabOrder = 2
+        OnDownClick = SpinButtonDown
+        OnUpClick = SpinButtonUp
+      end
+      object HeaderControl1: THeaderControl
+        Left = 12
+        Top = 80
+        Width = 290
+        Height = 17
+        Align = alNone
+        Sections = <
+          item
+            ImageIndex = -1
+            Text = 'Name'
+            Width = 120
+          end
+          item
+            Alignment = taRightJustify
+            ImageIndex = -1
+            Text = 'Size'
+            Width = 70
+          end
+          item
+            ImageIndex = -1
+            Text = 'Modified'
+            Width = 100
+          end>
+      end
+      object Notebook1: TNotebook
+        Left = 12
+        Top = 108
+        Width = 290
+        Height = 150
+        TabOrder = 3
+        object TPage
+          Left = 0
+          Top = 0
+          Caption = 'Summary'
+          object SummaryLabel: TLabel
+            Left = 12
+            Top = 12
+            Width = 250
+            Height = 13
+            Caption = 'A notebook page, turned by the tab set below'
+          end
+          object SummaryCheck: TCheckBox
+            Left = 12
+            Top = 40
+            Width = 160
+            Height = 17
+            Caption = 'Keep a summary'
+            Checked = True
+            State = cbChecked
+            TabOrder = 0
+          end
+        end
+        object TPage
+          Left = 0
+          Top = 0
+          Caption = 'Details'
+          object DetailsMemo: TMemo
+            Left = 12
+            Top = 12
+            Width = 260
+            Height = 120
+            Lines.Strings = (
+              'The second page of the notebook')
+            TabOrder = 0
+          end
+        end
+      end
+      object TabSet1: TTabSet
+        Left = 12
+        Top = 258
+        Width = 290
+        Height = 21
+        Tabs.Strings = (
+          'Summary'
+          'Details')
+        TabIndex = 0
+        OnClick = TabSetClick
+      end
+      object MonthCalendar1: TMonthCalendar
+        Left = 320
+        Top = 12
+        Width = 290
+        Height = 200
+        Date = 46380d
+        TabOrder = 5
       end
     end
   end

@@ -499,6 +499,66 @@ void SpinEdit(GlyphCanvas& c) {
   ArrowPair(c, 13, 7, 20, 16);
 }
 
+void SpinButton(GlyphCanvas& c) { ArrowPair(c, 5, 3, 18, 20); }
+
+void MaskEdit(GlyphCanvas& c) {
+  c.Sunken(1, 6, 22, 17);
+  // "12/__": two digits typed, a literal slash, two places still blank.
+  c.Sprite(3, 8, {".k.", "kk.", ".k.", ".k.", "kkk"});
+  c.Sprite(7, 8, {"kk.", "..k", ".k.", "k..", "kkk"});
+  c.Sprite(11, 7, {"...k", "...k", "..k.", ".k..", "k...", "k..."});
+  TextLine(c, 16, 17, 13, Navy);
+  TextLine(c, 19, 20, 13, Navy);
+}
+
+void MonthCalendar(GlyphCanvas& c) {
+  c.Box(1, 1, 22, 22, Black, White);
+  c.Fill(2, 2, 21, 6, Navy);
+  c.Sprite(3, 3, {"..w", ".ww", "..w"});
+  c.Sprite(18, 3, {"w..", "ww.", "w.."});
+  TextLine(c, 8, 15, 4, White);
+  for (int y = 9; y <= 20; y += 3)
+    for (int x = 4; x <= 19; x += 3) c.Fill(x, y, x + 1, y, Black);
+  c.Ellipse(9, 13, 15, 17, Red, White);
+  c.Fill(10, 15, 11, 15, Black);
+}
+
+void HeaderControl(GlyphCanvas& c) {
+  c.Sunken(1, 3, 22, 21);
+  c.Raised(2, 4, 9, 10);
+  c.Raised(10, 4, 17, 10);
+  c.Raised(18, 4, 21, 10);
+  TextLine(c, 4, 7, 7);
+  TextLine(c, 12, 14, 7);
+  for (int y = 13; y <= 19; y += 3) {
+    TextLine(c, 4, 8, y, Navy);
+    TextLine(c, 12, 15, y, Navy);
+  }
+}
+
+void Notebook(GlyphCanvas& c) {
+  // Pages stacked one behind the other, the front one written on.
+  c.Box(7, 1, 22, 16, Black, White);
+  c.Box(4, 3, 19, 19, Black, White);
+  c.Box(1, 5, 16, 22, Black, White);
+  c.Fill(12, 6, 15, 6, Face);
+  c.Line(12, 5, 16, 9, Black);
+  for (int y = 10; y <= 19; y += 3) TextLine(c, 4, y == 19 ? 9 : 13, y);
+}
+
+void TabSet(GlyphCanvas& c) {
+  // Tabs hanging from the foot of a page, the first one picked.
+  c.Fill(1, 3, 22, 7, Face);
+  c.Fill(1, 8, 22, 8, Black);
+  c.Box(10, 8, 16, 15, Black, White);
+  c.Box(16, 8, 22, 15, Black, White);
+  c.Box(1, 8, 10, 17, Black, Face);
+  c.Fill(2, 8, 9, 8, Face);
+  TextLine(c, 3, 7, 12);
+  TextLine(c, 12, 14, 11, Shadow);
+  TextLine(c, 18, 20, 11, Shadow);
+}
+
 void CheckListBox(GlyphCanvas& c) {
   c.Sunken(1, 1, 22, 22);
   for (int row = 0; row < 3; ++row) {
@@ -620,6 +680,12 @@ const std::vector<GlyphDrawing>& StandardGlyphs() {
       {"TStaticText", StaticText},
       {"TCheckListBox", CheckListBox},
       {"TSpinEdit", SpinEdit},
+      {"TSpinButton", SpinButton},
+      {"TMonthCalendar", MonthCalendar},
+      {"TMaskEdit", MaskEdit},
+      {"THeaderControl", HeaderControl},
+      {"TNotebook", Notebook},
+      {"TTabSet", TabSet},
       {"TOpenDialog", OpenDialog},
       {"TSaveDialog", SaveDialog},
       {"TOpenPictureDialog", OpenPictureDialog},

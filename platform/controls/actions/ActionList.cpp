@@ -4,4 +4,6 @@
 
 void TActionList::Publish(TPublisher<TActionList>& p) {
   p.Property("Images", &TActionList::Images, &TActionList::SetImages);
+  p.Event("OnExecute", &TActionList::OnExecute);
+  p.Event("OnUpdate", &TActionList::OnUpdate);
 }

@@ -12,6 +12,12 @@ void TContainedAction::SetActionList(TCustomActionList* value) {
   if (value) value->AddAction(this);
 }
 
+bool TContainedAction::Execute() {
+  return (FActionList && FActionList->ExecuteAction(this)) || inherited::Execute();
+}
+
+bool TContainedAction::Update() { return (FActionList && FActionList->UpdateAction(this)) || inherited::Update(); }
+
 int32_t TContainedAction::Index() const { return FActionList ? FActionList->IndexOf(this) : -1; }
 
 void TContainedAction::SetIndex(int32_t value) {

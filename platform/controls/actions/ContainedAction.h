@@ -2,6 +2,8 @@
 // TContainedAction: an action that belongs to an action list. The form owns
 // it; the list is its parent, holds it in its list and writes it nested in
 // its own object in form files. Category groups actions for the editor.
+// Running or updating it asks its list first (the list's OnExecute and
+// OnUpdate), and only when the list did not handle it its own events.
 
 #include <string>
 
@@ -24,6 +26,9 @@ class TContainedAction : public TBasicAction {
   void SetIndex(int32_t value);
   const std::string& Category() const { return FCategory; }
   void SetCategory(const std::string& value) { FCategory = value; }
+
+  bool Execute() override;
+  bool Update() override;
 
   bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;

@@ -64,3 +64,15 @@ void TCustomActionList::GetChildren(const TGetChildProc& proc, TComponent* root)
 void TCustomActionList::SetChildOrder(TComponent* child, int32_t order) {
   if (auto* action = dynamic_cast<TContainedAction*>(child)) MoveAction(action, order);
 }
+
+bool TCustomActionList::ExecuteAction(TBasicAction* action) {
+  bool handled = false;
+  if (OnExecute) OnExecute(action, handled);
+  return handled;
+}
+
+bool TCustomActionList::UpdateAction(TBasicAction* action) {
+  bool handled = false;
+  if (OnUpdate) OnUpdate(action, handled);
+  return handled;
+}

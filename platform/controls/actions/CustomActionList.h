@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "platform/classes/Component.h"
+#include "platform/rtti/Method.h"
 
+class TBasicAction;
 class TContainedAction;
 class TCustomImageList;
+
+using TActionEvent = TEvent<void(TBasicAction* Action, bool& Handled)>;
+MORVANE_EVENT_TYPEINFO(TActionEvent, "Action: TBasicAction; var Handled: Boolean");
 
 class TCustomActionList : public TComponent {
   MORVANE_CLASS(TCustomActionList, TComponent)
@@ -28,6 +33,14 @@ class TCustomActionList : public TComponent {
   // The image list of the actions' ImageIndex.
   TCustomImageList* Images() const { return FImages; }
   void SetImages(TCustomImageList* value);
+
+  // The list's say on running or updating one of its actions: true when
+  // its OnExecute (OnUpdate) handled it, so the action's own is not run.
+  bool ExecuteAction(TBasicAction* action);
+  bool UpdateAction(TBasicAction* action);
+
+  TActionEvent OnExecute;
+  TActionEvent OnUpdate;
 
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
   void SetChildOrder(TComponent* child, int32_t order) override;

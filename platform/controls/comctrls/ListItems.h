@@ -1,8 +1,8 @@
 #pragma once
 // TListItem and TListItems: the items of a list view, each a caption with
 // the texts of the further columns (SubItems), an image and a check. The
-// list view's Items owns them. Items are made by the program at run time;
-// they are not part of the form file.
+// list view's Items owns them. They stream with the form as Items.Data
+// (see ListItemsData.h).
 
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "platform/classes/Persistent.h"
 
 class TListView;
+class TStream;
 class TStringList;
 
 class TListItem {
@@ -24,6 +25,11 @@ class TListItem {
   TStringList* SubItems() const { return FSubItems; }
   int32_t ImageIndex() const { return FImageIndex; }
   void SetImageIndex(int32_t value);
+  // Kept and streamed: the pictures of state and overlay images.
+  int32_t StateIndex() const { return FStateIndex; }
+  void SetStateIndex(int32_t value) { FStateIndex = value; }
+  int32_t OverlayIndex() const { return FOverlayIndex; }
+  void SetOverlayIndex(int32_t value) { FOverlayIndex = value; }
   bool Checked() const { return FChecked; }
   void SetChecked(bool value);
   bool Selected() const;
@@ -40,6 +46,8 @@ class TListItem {
   std::string FCaption;
   TStringList* FSubItems;
   int32_t FImageIndex = -1;
+  int32_t FStateIndex = -1;
+  int32_t FOverlayIndex = -1;
   bool FChecked = false;
   void* FData = nullptr;
 };
@@ -58,9 +66,16 @@ class TListItems : public TPersistent {
   void Delete(int32_t index);
   void Clear();
   int32_t IndexOf(const TListItem* item) const;
+  // The items of another list view's Items, copied.
+  void Assign(TPersistent* source) override;
+
+ protected:
+  void DefineProperties(TFiler* filer) override;
 
  private:
   friend class TListView;
+  void ReadData(TStream& stream);
+  void WriteData(TStream& stream) const;
   TListView* FOwner;
   std::vector<TListItem*> FItems;
 };

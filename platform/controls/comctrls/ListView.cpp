@@ -258,6 +258,7 @@ void TListView::Publish(TPublisher<TListView>& p) {
   PublishFont(p);
   p.Property("GridLines", &TListView::GridLines, &TListView::SetGridLines).Default(false);
   p.Property("HideSelection", &TListView::HideSelection, &TListView::SetHideSelection).Default(true);
+  p.Property("Items", &TListView::Items, &TListView::SetItems);
   p.Property("LargeImages", &TListView::LargeImages, &TListView::SetLargeImages);
   p.Property("MultiSelect", &TListView::MultiSelect, &TListView::SetMultiSelect).Default(false);
   p.Property("ReadOnly", &TListView::ReadOnly, &TListView::SetReadOnly).Default(false);

@@ -35,6 +35,7 @@ class TListView : public TWinControl {
   TListColumns* Columns() const { return FColumns; }
   void SetColumns(TListColumns* value) { FColumns->Assign(value); }
   TListItems* Items() const { return FItems; }
+  void SetItems(TListItems* value) { FItems->Assign(value); }
   TListItem* Selected() const;
   void SetSelected(TListItem* value);
 

@@ -55,18 +55,40 @@ void TToolBar::ArrangeButtons() {
     ~TDone() { Flag = false; }
   } done{FArranging};
   TPoint origin = ButtonOrigin();
-  int32_t x = origin.X + FIndent;
+  const int32_t right = Width() - FBorderWidth - (FEdgeBorders.Contains(ebRight) ? EdgeSize : 0);
+  int32_t x = origin.X + FIndent, y = origin.Y;
+  bool rowStarted = false, wrapNext = false;
   for (TToolButton* button : FButtons) {
     if (!button->Visible() && !Designing()) continue;
     int32_t width = button->IsSeparator() ? button->Width()
                     : FButtonWidth + (button->Style() == tbsDropDown ? 15 : 0);
-    button->SetBounds(x, origin.Y, width, FButtonHeight);
+    // A new row after a button that asks for it, or, when the bar wraps,
+    // for a button that would pass its right edge.
+    if (rowStarted && (wrapNext || (FWrapable && x + width > right))) {
+      x = origin.X + FIndent;
+      y += FButtonHeight;
+    }
+    button->SetBounds(x, y, width, FButtonHeight);
     x += width;
+    rowStarted = true;
+    wrapNext = button->Wrap();
   }
   if (FAutoSize) {
-    int32_t height = origin.Y + FButtonHeight + FBorderWidth + (FEdgeBorders.Contains(ebBottom) ? EdgeSize : 0);
+    int32_t height = y + FButtonHeight + FBorderWidth + (FEdgeBorders.Contains(ebBottom) ? EdgeSize : 0);
     SetBounds(Left(), Top(), Width(), height);
   }
+}
+
+void TToolBar::Resize() {
+  inherited::Resize();
+  // A narrower or wider bar wraps its buttons again.
+  if (FWrapable) ArrangeButtons();
+}
+
+void TToolBar::SetWrapable(bool value) {
+  if (FWrapable == value) return;
+  FWrapable = value;
+  ArrangeButtons();
 }
 
 void TToolBar::Loaded() {
@@ -154,7 +176,7 @@ void TToolBar::SetShowCaptions(bool value) {
 void TToolBar::SetList(bool value) {
   if (FList == value) return;
   FList = value;
-  Invalidate();
+  RepaintButtons();
 }
 
 void TToolBar::SetTransparent(bool value) {

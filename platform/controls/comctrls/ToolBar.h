@@ -3,9 +3,11 @@
 // default. It places its buttons left to right in their order, each as wide
 // as ButtonWidth (a drop-down button wider by its arrow, a separator its own
 // width) and as high as ButtonHeight, inside its edges and BorderWidth; with
-// AutoSize it is as high as its buttons. Buttons show the image of their
-// ImageIndex from Images, and their captions when ShowCaptions holds or
-// there is no image to show.
+// AutoSize it is as high as its buttons. A button with Wrap ends its row;
+// a Wrapable bar also starts a new row for a button that would pass its
+// right edge. Buttons show the image of their ImageIndex from Images, and
+// their captions when ShowCaptions holds or there is no image to show: under
+// the image, or beside it in a List bar.
 
 #include <vector>
 
@@ -50,7 +52,7 @@ class TToolBar : public TCustomControl {
   bool Transparent() const { return FTransparent; }
   void SetTransparent(bool value);
   bool Wrapable() const { return FWrapable; }
-  void SetWrapable(bool value) { FWrapable = value; }
+  void SetWrapable(bool value);
   // The image list of the buttons.
   TCustomImageList* Images() const { return FImages; }
   void SetImages(TCustomImageList* value);
@@ -67,6 +69,7 @@ class TToolBar : public TCustomControl {
 
  protected:
   void Paint() override;
+  void Resize() override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
 

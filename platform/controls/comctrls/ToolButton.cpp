@@ -198,7 +198,12 @@ void TToolButton::PaintContent(TCanvas* canvas, TRect r, bool pressed) {
   TCustomImageList* images = bar ? bar->Images() : nullptr;
   bool hasImage = images && FImageIndex >= 0 && FImageIndex < images->Count();
   bool showCaption = !hasImage || bar->ShowCaptions();
-  if (hasImage) {
+  const bool beside = showCaption && bar && bar->List();
+  if (hasImage && beside) {
+    // The image at the left, its caption after it.
+    images->Draw(canvas, r.Left + 3, r.Top + (r.Height() - images->Height()) / 2, FImageIndex, Enabled());
+    r.Left += images->Width() + 6;
+  } else if (hasImage) {
     // The image above its caption, or alone in the middle.
     int32_t top = showCaption ? r.Top + 2 : r.Top + (r.Height() - images->Height()) / 2;
     images->Draw(canvas, r.Left + (r.Width() - images->Width()) / 2, top, FImageIndex, Enabled());
@@ -210,7 +215,8 @@ void TToolButton::PaintContent(TCanvas* canvas, TRect r, bool pressed) {
   if (!Enabled()) canvas->Font()->SetColor(clGrayText);
   canvas->Brush()->SetStyle(bsClear);
   RECT rect = r;
-  DrawText(canvas->Handle(), text.c_str(), -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawText(canvas->Handle(), text.c_str(), -1, &rect,
+           (beside && hasImage ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE);
 }
 
 void TToolButton::Messages(TMessageMap<TToolButton>& m) {

@@ -35,6 +35,8 @@ TUpDown::TUpDown(TComponent* owner) : TCustomControl(owner) {
   SetBounds(0, 0, 16, 24);
 }
 
+TUpDown::~TUpDown() { FRepeat.Stop(HandleAllocated() ? Handle() : nullptr); }
+
 void TUpDown::SetMin(int32_t value) {
   if (FMin == value) return;
   FMin = value;
@@ -141,7 +143,7 @@ void TUpDown::Step(TUDBtnType button) {
 
 void TUpDown::Paint() {
   PaintArrowPair(Canvas(), TPoint{Width(), Height()}, FOrientation == udHorizontal,
-                 static_cast<TArrowPairHalf>(FPressed), Enabled());
+                 static_cast<TArrowPairHalf>(FInside ? FPressed : aphNone), Enabled());
 }
 
 void TUpDown::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
@@ -150,14 +152,38 @@ void TUpDown::MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32
   TArrowPairHalf half = ArrowPairHalfAt(TPoint{Width(), Height()}, FOrientation == udHorizontal, TPoint{x, y});
   if (half == aphNone) return;
   FPressed = half;
+  FInside = true;
   Repaint();
   Step(half == aphNext ? btNext : btPrev);
+  if (FPressed != aphNone && HandleAllocated()) FRepeat.Start(Handle());
 }
+
+void TUpDown::MouseMove(TShiftState shift, int32_t x, int32_t y) {
+  inherited::MouseMove(shift, x, y);
+  if (FPressed == aphNone) return;
+  bool inside = ArrowPairHalfAt(TPoint{Width(), Height()}, FOrientation == udHorizontal, TPoint{x, y}) == FPressed;
+  if (inside == FInside) return;
+  FInside = inside;
+  Invalidate();
+}
+
+void TUpDown::WMTimer(TMessage& message) {
+  if (message.WParam != TAutoRepeat::TimerId) return;
+  if (FPressed == aphNone) {
+    FRepeat.Stop(Handle());
+    return;
+  }
+  if (FRepeat.Tick(Handle()) && FInside) Step(FPressed == aphNext ? btNext : btPrev);
+}
+
+void TUpDown::Messages(TMessageMap<TUpDown>& m) { m.On<&TUpDown::WMTimer>(WM_TIMER); }
 
 void TUpDown::MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) {
   inherited::MouseUp(button, shift, x, y);
   if (FPressed == aphNone) return;
+  FRepeat.Stop(Handle());
   FPressed = aphNone;
+  FInside = false;
   Invalidate();
 }
 

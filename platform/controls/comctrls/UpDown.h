@@ -4,9 +4,11 @@
 // usually) it stands at the edit's side and writes each new position into
 // the edit's text, and reads the edit's text back before each step, so a
 // number the user typed is where the next step starts. The arrow keys step
-// it while it has the focus.
+// it while it has the focus; an arrow held down repeats its step, first
+// after a pause, then quickly, while the pointer stays on it.
 
 #include "platform/controls/CustomControl.h"
+#include "platform/controls/comctrls/AutoRepeat.h"
 #include "platform/rtti/Method.h"
 
 enum TUDAlignButton { udLeft, udRight };
@@ -31,9 +33,11 @@ MORVANE_EVENT_TYPEINFO(TUDChangingEventEx,
 
 class TUpDown : public TCustomControl {
   MORVANE_CLASS(TUpDown, TCustomControl)
+  MORVANE_MESSAGE_TABLE(TUpDown)
 
  public:
   explicit TUpDown(TComponent* owner);
+  ~TUpDown() override;
 
   int32_t Min() const { return FMin; }
   void SetMin(int32_t value);
@@ -71,7 +75,9 @@ class TUpDown : public TCustomControl {
  protected:
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void MouseMove(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  void WMTimer(TMessage& message);
   void KeyDown(WORD& key, TShiftState shift) override;
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -92,5 +98,7 @@ class TUpDown : public TCustomControl {
   TUDOrientation FOrientation = udVertical;
   TUDAlignButton FAlignButton = udRight;
   TWinControl* FAssociate = nullptr;
-  int FPressed = 0;  // a TArrowPairHalf
+  int FPressed = 0;      // a TArrowPairHalf
+  bool FInside = false;  // the pointer is still on the arrow held down
+  TAutoRepeat FRepeat;
 };

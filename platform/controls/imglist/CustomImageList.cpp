@@ -80,7 +80,33 @@ void TCustomImageList::SetBkColor(TColor value) {
 }
 
 void TCustomImageList::Change() {
-  if (OnChange && !ComponentState().Contains(csLoading)) OnChange(this);
+  if (ComponentState().Contains(csLoading)) return;
+  if (OnChange) OnChange(this);
+  NotifyClients();
+}
+
+void TCustomImageList::Loaded() {
+  inherited::Loaded();
+  NotifyClients();
+}
+
+void TCustomImageList::RegisterChanges(TObject* client, std::function<void()> changed) {
+  UnRegisterChanges(client);
+  FClients.emplace_back(client, std::move(changed));
+}
+
+void TCustomImageList::UnRegisterChanges(TObject* client) {
+  std::erase_if(FClients, [client](const auto& entry) { return entry.first == client; });
+}
+
+void TCustomImageList::NotifyClients() {
+  // A client told may unregister itself or another: each is told only while
+  // it is still registered.
+  auto clients = FClients;
+  for (const auto& [client, changed] : clients) {
+    auto still = [c = client](const auto& entry) { return entry.first == c; };
+    if (std::any_of(FClients.begin(), FClients.end(), still)) changed();
+  }
 }
 
 int32_t TCustomImageList::Add(TBitmap* image, TBitmap* mask) {

@@ -8,6 +8,8 @@
 // bytes it read until its images change.
 
 #include <QImage>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/classes/Component.h"
@@ -60,10 +62,18 @@ class TCustomImageList : public TComponent {
 
   TNotifyEvent OnChange;
 
+  // Controls that copy images into native widgets (menus, tab bars) are
+  // told of every change, and once the list has been read, to copy them
+  // again. A client registers once and unregisters before it goes or when
+  // it stops using the list; the registrations go with the list.
+  void RegisterChanges(TObject* client, std::function<void()> changed);
+  void UnRegisterChanges(TObject* client);
+
   static void Publish(TPublisher<TCustomImageList>& p);
 
  protected:
   void DefineProperties(TFiler* filer) override;
+  void Loaded() override;
   void Change();
 
  private:
@@ -76,7 +86,9 @@ class TCustomImageList : public TComponent {
   int32_t FAllocBy = 4;
   TColor FBkColor = clNone;
   TColorDepth FColorDepth = cdDeviceDependent;
+  void NotifyClients();
   std::vector<QImage> FImages;  // ARGB32, alpha 0 where the mask hides
+  std::vector<std::pair<TObject*, std::function<void()>>> FClients;
   // The stream the images were read from, written back while they are the same.
   std::vector<uint8_t> FStreamed;
 };

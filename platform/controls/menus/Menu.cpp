@@ -4,6 +4,7 @@
 #include "platform/controls/Control.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
+#include "platform/controls/imglist/CustomImageList.h"
 
 PTypeInfo TypeInfoTMenuAutoFlag() {
   static const TTypeInfo info = MakeEnumTypeInfo("TMenuAutoFlag", "maAutomatic, maManual");
@@ -14,6 +15,7 @@ PTypeInfo TypeInfoTMenuAutoFlag() {
 TMenu::TMenu(TComponent* owner) : TComponent(owner), FItems(new TMenuItem(nullptr)) { FItems->FMenu = this; }
 
 TMenu::~TMenu() {
+  if (auto* images = dynamic_cast<TCustomImageList*>(FImages)) images->UnRegisterChanges(this);
   // The root frees the items below it; they leave the owner as they go.
   TMenuItem* items = FItems;
   items->FMenu = nullptr;
@@ -22,15 +24,23 @@ TMenu::~TMenu() {
 }
 
 void TMenu::SetImages(TComponent* value) {
-  if (FImages) FImages->RemoveFreeNotification(this);
+  if (FImages) {
+    FImages->RemoveFreeNotification(this);
+    if (auto* images = dynamic_cast<TCustomImageList*>(FImages)) images->UnRegisterChanges(this);
+  }
   FImages = value;
   if (value) value->FreeNotification(this);
+  // The native menus hold copies of the images: new images, new copies.
+  if (auto* images = dynamic_cast<TCustomImageList*>(value)) images->RegisterChanges(this, [this] { Changed(nullptr); });
   Changed(nullptr);
 }
 
 void TMenu::Notification(TComponent* component, TOperation operation) {
   inherited::Notification(component, operation);
-  if (operation == opRemove && component == FImages) FImages = nullptr;
+  if (operation == opRemove && component == FImages) {
+    FImages = nullptr;
+    Changed(nullptr);
+  }
 }
 
 namespace {

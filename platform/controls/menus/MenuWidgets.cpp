@@ -2,8 +2,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 
+#include "platform/controls/imglist/CustomImageList.h"
+#include "platform/controls/menus/Menu.h"
 #include "platform/controls/menus/MenuItem.h"
 
 namespace {
@@ -24,6 +28,13 @@ void DescribeAction(QAction* action, const TMenuItem* item) {
   action->setCheckable(item->Checked() || item->RadioItem() || item->AutoCheck());
   action->setChecked(item->Checked());
   action->setStatusTip(QString::fromStdString(item->Hint()));
+  // The picture of ImageIndex in its menu's Images, when there is one.
+  QIcon icon;
+  if (TMenu* menu = item->GetParentMenu())
+    if (auto* images = dynamic_cast<TCustomImageList*>(menu->Images());
+        images && item->ImageIndex() >= 0 && item->ImageIndex() < images->Count())
+      icon = QIcon(QPixmap::fromImage(images->Image(item->ImageIndex())));
+  action->setIcon(icon);
   if (item->Default()) {
     QFont font = action->font();
     font.setBold(true);

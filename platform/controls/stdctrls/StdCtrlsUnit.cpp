@@ -2,6 +2,7 @@
 
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/ControlsUnit.h"
+#include "platform/controls/stdctrls/MaskEdit.h"
 #include "platform/controls/stdctrls/StdCtrls.h"
 
 void InitializeStdCtrls() {
@@ -10,4 +11,5 @@ void InitializeStdCtrls() {
                    TRadioButton::StaticClass(), TGroupBox::StaticClass(), TRadioGroup::StaticClass(),
                    TLabel::StaticClass(), TScrollBar::StaticClass(), TListBox::StaticClass(),
                    TComboBox::StaticClass(), TStaticText::StaticClass(), TCheckListBox::StaticClass()});
+  RegisterClasses({TMaskEdit::StaticClass()});
 }

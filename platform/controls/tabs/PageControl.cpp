@@ -36,6 +36,12 @@ void TTabSheet::SetBounds(int32_t left, int32_t top, int32_t width, int32_t heig
   inherited::SetBounds(left, top, width, height);
 }
 
+void TTabSheet::SetImageIndex(int32_t value) {
+  if (FImageIndex == value) return;
+  FImageIndex = value;
+  if (FPageControl) FPageControl->PagesChanged();
+}
+
 int32_t TTabSheet::PageIndex() const {
   if (!FPageControl) return -1;
   auto& pages = FPageControl->FPages;
@@ -176,6 +182,11 @@ void TPageControl::GetTabCaptions(TStrings* captions) const {
   captions->Clear();
   for (TTabSheet* page : FPages)
     if (page->TabVisible()) captions->Add(page->Caption());
+}
+
+int32_t TPageControl::GetImageIndex(int32_t tabIndex) const {
+  TTabSheet* page = PageOfTab(tabIndex);
+  return page ? page->ImageIndex() : -1;
 }
 
 void TPageControl::TabPicked(int32_t index) { SetActivePage(PageOfTab(index)); }

@@ -30,7 +30,7 @@ class TTabSheet : public TWinControl {
   bool TabVisible() const { return FTabVisible; }
   void SetTabVisible(bool value);
   int32_t ImageIndex() const { return FImageIndex; }
-  void SetImageIndex(int32_t value) { FImageIndex = value; }
+  void SetImageIndex(int32_t value);
 
   void SetParent(TWinControl* value) override;
   void SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) override;
@@ -79,6 +79,7 @@ class TPageControl : public TCustomTabControl {
 
  protected:
   void GetTabCaptions(TStrings* captions) const override;
+  int32_t GetImageIndex(int32_t tabIndex) const override;
   void TabPicked(int32_t index) override;
   void AlignControls(TControl* control, TRect& rect) override;
 

@@ -1,6 +1,8 @@
 #include "platform/controls/tabs/TabControl.h"
 
 #include <QFontMetrics>
+#include <QIcon>
+#include <QPixmap>
 #include <QTabBar>
 #include <algorithm>
 
@@ -42,7 +44,33 @@ TCustomTabControl::TCustomTabControl(TComponent* owner)
   SetBounds(0, 0, 289, 193);
 }
 
-TCustomTabControl::~TCustomTabControl() { delete FTabs; }
+TCustomTabControl::~TCustomTabControl() {
+  if (FImages) FImages->UnRegisterChanges(this);
+  delete FTabs;
+}
+
+void TCustomTabControl::SetImages(TCustomImageList* value) {
+  if (FImages == value) return;
+  if (FImages) {
+    FImages->RemoveFreeNotification(this);
+    FImages->UnRegisterChanges(this);
+  }
+  FImages = value;
+  if (value) {
+    value->FreeNotification(this);
+    // The tab bar holds copies of the images: new images, new copies.
+    value->RegisterChanges(this, [this] { UpdateTabs(); });
+  }
+  UpdateTabs();
+}
+
+void TCustomTabControl::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  if (operation == opRemove && component == FImages) {
+    FImages = nullptr;
+    UpdateTabs();
+  }
+}
 
 void TCustomTabControl::SetTabIndex(int32_t value) {
   TStringList captions;
@@ -142,6 +170,9 @@ void TCustomTabControl::UpdateTabs() {
       FTabBar->setTabText(i, text);
     else
       FTabBar->addTab(text);
+    int32_t image = FImages ? GetImageIndex(i) : -1;
+    FTabBar->setTabIcon(i, image >= 0 && image < FImages->Count() ? QIcon(QPixmap::fromImage(FImages->Image(image)))
+                                                                  : QIcon());
   }
   FTabBar->setDrawBase(FStyle == tsTabs);
   FTabBar->setDocumentMode(FStyle == tsFlatButtons);

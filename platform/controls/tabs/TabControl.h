@@ -13,6 +13,7 @@
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/CustomControl.h"
 #include "platform/controls/Form.h"  // the type information of the changing event's signature
+#include "platform/controls/imglist/CustomImageList.h"
 
 class QTabBar;
 
@@ -54,6 +55,9 @@ class TCustomTabControl : public TCustomControl {
   void SetTabPosition(TTabPosition value);
   TTabStyle Style() const { return FStyle; }
   void SetStyle(TTabStyle value);
+  // Each tab shows its picture of Images (see GetImageIndex).
+  TCustomImageList* Images() const { return FImages; }
+  void SetImages(TCustomImageList* value);
 
   // The area inside the frame below (beside) the tabs, in client coordinates.
   TRect DisplayRect() const;
@@ -75,6 +79,10 @@ class TCustomTabControl : public TCustomControl {
   virtual void TabPicked(int32_t index);
   // The captions the tab bar shows; the page control shows its visible pages.
   virtual void GetTabCaptions(TStrings* captions) const;
+  // The picture of Images a tab shows: the tab's own index here; a page's
+  // ImageIndex in a page control. -1 for none.
+  virtual int32_t GetImageIndex(int32_t tabIndex) const { return tabIndex; }
+  void Notification(TComponent* component, TOperation operation) override;
   // Rebuilds the tab bar from GetTabCaptions and the tab index.
   void UpdateTabs();
   void CreateWnd() override;
@@ -100,6 +108,7 @@ class TCustomTabControl : public TCustomControl {
   bool FScrollOpposite = false;
   TTabPosition FTabPosition = tpTop;
   TTabStyle FStyle = tsTabs;
+  TCustomImageList* FImages = nullptr;
 };
 
 class TTabControl : public TCustomTabControl {
@@ -115,6 +124,7 @@ class TTabControl : public TCustomTabControl {
 template <class T>
 void PublishTabsLayout(TPublisher<T>& p) {
   p.Property("HotTrack", &TCustomTabControl::HotTrack, &TCustomTabControl::SetHotTrack).Default(false);
+  p.Property("Images", &TCustomTabControl::Images, &TCustomTabControl::SetImages);
   p.Property("MultiLine", &TCustomTabControl::MultiLine, &TCustomTabControl::SetMultiLine).Default(false);
   PublishParentFont(p);
   PublishParentShowHint(p);

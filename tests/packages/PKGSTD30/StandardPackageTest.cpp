@@ -7,6 +7,8 @@
 #include "platform/controls/actions/Action.h"
 #include "platform/controls/actions/ActionList.h"
 #include "platform/controls/comctrls/DateTimePicker.h"
+#include "platform/controls/comctrls/HeaderControl.h"
+#include "platform/controls/comctrls/MonthCalendar.h"
 #include "platform/controls/comctrls/ToolBar.h"
 #include "platform/controls/comctrls/ToolButton.h"
 #include "platform/controls/comctrls/ListView.h"
@@ -18,10 +20,15 @@
 #include "platform/controls/grids/DrawGrid.h"
 #include "platform/controls/grids/StringGrid.h"
 #include "platform/controls/menus/Menus.h"
+#include "platform/controls/spin/SpinButton.h"
 #include "platform/controls/spin/SpinEdit.h"
+#include "platform/controls/stdctrls/MaskEdit.h"
 #include "platform/controls/stdctrls/StdCtrls.h"
+#include "platform/controls/tabs/Notebook.h"
+#include "platform/controls/tabs/NotebookPage.h"
 #include "platform/controls/tabs/PageControl.h"
 #include "platform/controls/tabs/TabControl.h"
+#include "platform/controls/tabs/TabSet.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/design/ComponentEditor.h"
@@ -29,16 +36,11 @@
 #include "platform/design/Packages.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/windows/Modules.h"
+#include "StandardPackageFixture.h"
 #include "tests/platform/design/DesignTestSupport.h"
 
 namespace {
 
-struct TPageRegistration {
-  std::string Page;
-  TComponentClasses Classes;
-  bool operator==(const TPageRegistration&) const = default;
-};
-using TPageRegistrations = std::vector<TPageRegistration>;
 
 // The palette as users know it: the pages in order, the classes of a page
 // in order. The classes are the host's own: a package with its own copy of a
@@ -53,54 +55,22 @@ TPageRegistrations ExpectedPalette() {
       {"Additional",
        {ClassOf<TBitBtn>(), ClassOf<TSpeedButton>(), ClassOf<TStringGrid>(), ClassOf<TDrawGrid>(),
         ClassOf<TImage>(), ClassOf<TShape>(), ClassOf<TBevel>(), ClassOf<TScrollBox>(), ClassOf<TSplitter>(),
-        ClassOf<TStaticText>(), ClassOf<TCheckListBox>()}},
+        ClassOf<TStaticText>(), ClassOf<TCheckListBox>(), ClassOf<TMaskEdit>(), ClassOf<TTabSet>(),
+        ClassOf<TNotebook>()}},
       {"Win32",
        {ClassOf<TTabControl>(), ClassOf<TPageControl>(), ClassOf<TRichEdit>(), ClassOf<TTrackBar>(),
         ClassOf<TProgressBar>(), ClassOf<TUpDown>(), ClassOf<TImageList>(), ClassOf<TTreeView>(), ClassOf<TListView>(),
         ClassOf<TStatusBar>(), ClassOf<TToolBar>(),
-        ClassOf<TDateTimePicker>()}},
+        ClassOf<TDateTimePicker>(), ClassOf<THeaderControl>()}},
       {"System", {ClassOf<TTimer>(), ClassOf<TPaintBox>()}},
       {"Dialogs",
        {ClassOf<TOpenDialog>(), ClassOf<TSaveDialog>(), ClassOf<TOpenPictureDialog>(),
         ClassOf<TSavePictureDialog>(), ClassOf<TFontDialog>(), ClassOf<TColorDialog>(),
         ClassOf<TPrinterSetupDialog>(), ClassOf<TFindDialog>(), ClassOf<TReplaceDialog>()}},
-      {"Samples", {ClassOf<TSpinEdit>()}},
+      {"Samples", {ClassOf<TSpinEdit>(), ClassOf<TSpinButton>(), ClassOf<TMonthCalendar>()}},
   };
 }
 
-// The package file name as settings write it: upper case, in its folder.
-std::string UpperCasePackageName() {
-  return ExtractFilePath(MORVANE_PKGSTD30) + "PKGSTD30.DPL";
-}
-
-// Loads the package and runs its units' registrations into a recording
-// registry, as the designer does after loading.
-class StandardPackage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Module = LoadPackage(UpperCasePackageName());
-    RegisterComponentsProc = [this](const std::string& page, const TComponentClasses& classes) {
-      Palette.push_back({page, classes});
-    };
-    RegisterNoIconProc = [this](const TComponentClasses& classes) {
-      NoIcon.insert(NoIcon.end(), classes.begin(), classes.end());
-    };
-    TPackageInfo info;
-    ASSERT_TRUE(GetPackageInfo(Module, info));
-    for (const TPackageUnit& unit : info.Contains)
-      if (void* proc = GetProcAddress(Module, UnitRegisterExportName(unit.Name).c_str()))
-        reinterpret_cast<void (*)()>(proc)();
-  }
-  void TearDown() override {
-    RegisterComponentsProc = nullptr;
-    RegisterNoIconProc = nullptr;
-    if (Module) UnloadPackage(Module);
-  }
-
-  HMODULE Module = nullptr;
-  TPageRegistrations Palette;
-  TComponentClasses NoIcon;
-};
 
 std::string Names(const TComponentClasses& classes) {
   std::string names;
@@ -120,7 +90,7 @@ TEST_F(StandardPackage, RegistersEveryPageInOrderWithItsClassesInOrder) {
 
 TEST_F(StandardPackage, ClassesPlacedByTheirParentsStreamButStayOffThePalette) {
   EXPECT_EQ(NoIcon, (TComponentClasses{ClassOf<TTabSheet>(), ClassOf<TMenuItem>(), ClassOf<TToolButton>(),
-                                       ClassOf<TAction>()}));
+                                       ClassOf<TAction>(), ClassOf<TPage>()}));
 }
 
 // Every glyph is a 24 x 24 bitmap resource of the package named after its

@@ -242,3 +242,36 @@ TEST(Actions, FreeingTheActionOrTheListLeavesClientsAndActionsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Actions, TheListsOwnEventsComeFirstAndMayHandleTheAction) {
+  TActionsShown shown;
+  auto* list = shown.Find<TActionList>("ActionList1");
+  auto* save = shown.Find<TAction>("actSave");
+  auto* button = shown.Find<TButton>("SaveButton");
+  std::vector<std::string> seen;
+  bool handle = true;
+  list->OnExecute = [&](TBasicAction* action, bool& handled) {
+    seen.push_back(action->Name());
+    handled = handle;
+  };
+  ClickAt(button, QPoint(20, 12));
+  EXPECT_EQ(shown.Form->Saves, 0) << "handled by the list";
+  handle = false;
+  shown.PressCtrlS();
+  EXPECT_EQ(shown.Form->Saves, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"actSave", "actSave"}));
+
+  // The list's OnUpdate may decide every action's state at idle time.
+  save->OnUpdate = [&](TObject*) { save->SetEnabled(true); };
+  list->OnUpdate = [&](TBasicAction* action, bool& handled) {
+    if (action == save) save->SetEnabled(false);
+    handled = true;
+  };
+  PostMessage(shown.Form->Handle(), WM_NULL, 0, 0);
+  Application->HandleMessage();
+  EXPECT_FALSE(button->Enabled());
+}
+
+}  // namespace

@@ -175,3 +175,78 @@ TEST(ComCtrlsCorpus, EveryToolBarAndToolButtonInRealFormFilesLoadsShowsAndStream
 }
 
 }  // namespace
+
+#include "platform/controls/imglist/ImageList.h"
+#include "platform/graphics/Bitmap.h"
+
+namespace {
+
+// A bar of its own on a shown form, with count plain buttons.
+struct TBarOfButtons {
+  explicit TBarOfButtons(int count) {
+    InitializeComCtrls();
+    Bar = new TToolBar(Shown.Form);
+    Bar->SetParent(Shown.Form);
+    Bar->SetEdgeBorders({});
+    for (int i = 0; i < count; ++i) {
+      auto* button = new TToolButton(Shown.Form);
+      button->SetParent(Bar);
+      Buttons.push_back(button);
+    }
+    QApplication::processEvents();
+  }
+  std::string Places() const {
+    std::string places;
+    for (TToolButton* b : Buttons) places += std::to_string(b->Left()) + "," + std::to_string(b->Top()) + " ";
+    return places;
+  }
+  TShownForm Shown{320, 200};
+  TToolBar* Bar;
+  std::vector<TToolButton*> Buttons;
+};
+
+TEST(ToolBar, AWrapableBarStartsANewRowForButtonsThatDoNotFit) {
+  TBarOfButtons bar(4);
+  bar.Bar->SetAlign(alNone);
+  bar.Bar->SetAutoSize(true);
+  bar.Bar->SetWidth(80);
+  EXPECT_EQ(bar.Places(), "0,0 23,0 46,0 0,22 ");
+  EXPECT_EQ(bar.Bar->Height(), 44);
+  bar.Bar->SetWidth(50);
+  EXPECT_EQ(bar.Places(), "0,0 23,0 0,22 23,22 ");
+  bar.Bar->SetWrapable(false);
+  EXPECT_EQ(bar.Places(), "0,0 23,0 46,0 69,0 ");
+  EXPECT_EQ(bar.Bar->Height(), 22);
+  // A button's own Wrap ends its row whatever the width.
+  bar.Buttons[0]->SetWrap(true);
+  EXPECT_EQ(bar.Places(), "0,0 0,22 23,22 46,22 ");
+}
+
+TEST(ToolBar, AListBarShowsCaptionsBesideTheImages) {
+  TBarOfButtons bar(1);
+  auto* images = new TImageList(bar.Shown.Form);
+  QImage red(16, 16, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  TBitmap bitmap;
+  bitmap.SetImage(red);
+  images->Add(&bitmap, nullptr);
+  bar.Bar->SetImages(images);
+  bar.Bar->SetShowCaptions(true);
+  bar.Bar->SetButtonWidth(70);
+  bar.Bar->SetButtonHeight(24);
+  bar.Buttons[0]->SetCaption("Open");
+  bar.Buttons[0]->SetImageIndex(0);
+  auto redAt = [&](int x, int y) {
+    QApplication::processEvents();
+    return PixelAt(Snapshot(bar.Bar), x, y) == clRed;
+  };
+  // Above the caption, in the middle ...
+  EXPECT_TRUE(redAt(35, 10));
+  EXPECT_FALSE(redAt(8, 12));
+  // ... or at the left, beside it.
+  bar.Bar->SetList(true);
+  EXPECT_TRUE(redAt(8, 12));
+  EXPECT_FALSE(redAt(35, 10));
+}
+
+}  // namespace

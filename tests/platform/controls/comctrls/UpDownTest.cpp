@@ -156,3 +156,34 @@ TEST(ComCtrlsCorpus, EveryObjectOfTheFamilyInRealFormFilesLoadsShowsAndStreamsBa
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UpDown, AHeldArrowRepeatsItsStepWhileThePointerStaysOnIt) {
+  TUpDownShown shown;
+  shown.UpDown->SetMax(100);
+  const QPoint up(8, 3), down(8, shown.UpDown->Height() - 3);
+  SendMouse(shown.UpDown, QEvent::MouseButtonPress, down, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_EQ(shown.UpDown->Position(), 2);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  EXPECT_EQ(shown.UpDown->Position(), 1) << "held down, it stops at Min";
+  SendMouse(shown.UpDown, QEvent::MouseButtonRelease, down, Qt::LeftButton, Qt::NoButton);
+
+  SendMouse(shown.UpDown, QEvent::MouseButtonPress, up, Qt::LeftButton, Qt::LeftButton);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  EXPECT_EQ(shown.UpDown->Position(), 3);
+  EXPECT_EQ(shown.Edit->Text(), "3");
+  // Off the arrow the repeats wait; released, they end.
+  SendMouse(shown.UpDown, QEvent::MouseMove, down, Qt::NoButton, Qt::LeftButton);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  EXPECT_EQ(shown.UpDown->Position(), 3);
+  SendMouse(shown.UpDown, QEvent::MouseMove, up, Qt::NoButton, Qt::LeftButton);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  EXPECT_EQ(shown.UpDown->Position(), 4);
+  SendMouse(shown.UpDown, QEvent::MouseButtonRelease, up, Qt::LeftButton, Qt::NoButton);
+  shown.UpDown->Perform(WM_TIMER, TAutoRepeat::TimerId, 0);
+  EXPECT_EQ(shown.UpDown->Position(), 4);
+}
+
+}  // namespace
