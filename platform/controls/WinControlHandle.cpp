@@ -75,6 +75,7 @@ void TWinControl::CreateWnd() {
   FControlState.Exclude(csCreating);
   if (!FHandle) throw EOSError("Cannot create the window of control '" + Name() + "'");
   UpdateBounds();
+  if (UseRightToLeftReading()) ApplyBiDiMode();
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {
