@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/classes/Filer.h"
 #include "platform/classes/Reader.h"
@@ -124,12 +125,15 @@ void TCustomForm::ConstraintsChanged() {
 void TCustomForm::UpdateWindowSizeBounds() {
   QWidget* widget = FHandle ? WindowWidget(FHandle) : nullptr;
   if (!widget || !widget->isWindow()) return;
-  // The window's frame is the window manager's: the bounds hold for the
-  // size the form has, which is the window's.
-  int32_t maxWidth = Constraints()->MaxWidth();
-  int32_t maxHeight = Constraints()->MaxHeight();
-  widget->setMinimumSize(Constraints()->MinWidth(), Constraints()->MinHeight());
-  widget->setMaximumSize(maxWidth > 0 ? maxWidth : QWIDGETSIZE_MAX, maxHeight > 0 ? maxHeight : QWIDGETSIZE_MAX);
+  // The constraints bound the form's size, frame included; the widget is
+  // what lies inside the frame.
+  int32_t frameWidth = Width() - widget->width();
+  int32_t frameHeight = Height() - widget->height();
+  auto inner = [](int32_t bound, int32_t frame, int32_t none) { return bound > 0 ? std::max(0, bound - frame) : none; };
+  widget->setMinimumSize(inner(Constraints()->MinWidth(), frameWidth, 0),
+                         inner(Constraints()->MinHeight(), frameHeight, 0));
+  widget->setMaximumSize(inner(Constraints()->MaxWidth(), frameWidth, QWIDGETSIZE_MAX),
+                         inner(Constraints()->MaxHeight(), frameHeight, QWIDGETSIZE_MAX));
 }
 
 void TCustomForm::SetActiveControl(TWinControl* value) {
