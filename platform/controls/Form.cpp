@@ -157,7 +157,9 @@ void TCustomForm::FocusControl(TWinControl* control) {
 }
 
 void TCustomForm::FocusedChanged(TWinControl* control) {
-  if (FActiveControl == control) return;
+  // A designed form's ActiveControl is what its form file says: the focus
+  // wandering while the user designs must not rewrite it.
+  if (FActiveControl == control || Designing()) return;
   FActiveControl = control;
   control->FreeNotification(this);
 }
