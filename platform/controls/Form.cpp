@@ -97,6 +97,15 @@ void TCustomForm::UpdateWindowIcon() {
   widget->setWindowIcon(FIcon->Empty() ? QIcon() : QIcon(QPixmap::fromImage(FIcon->Image())));
 }
 
+TTabOrder TCustomForm::FormTabOrder() const { return FParent ? TabOrder() : FUnparentedTabOrder; }
+
+void TCustomForm::SetFormTabOrder(TTabOrder value) {
+  if (FParent)
+    SetTabOrder(value);
+  else
+    FUnparentedTabOrder = value;
+}
+
 void TCustomForm::SetAlphaBlend(bool value) {
   if (FAlphaBlend == value) return;
   FAlphaBlend = value;
@@ -437,6 +446,7 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("Height", &TControl::Height, &TControl::SetHeight).Stored(&TCustomForm::IsFormSizeStored);
   p.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   PublishAlign(p);
+  PublishAnchors(p);
   p.Property("AlphaBlend", &TCustomForm::AlphaBlend, &TCustomForm::SetAlphaBlend).Default(false);
   p.Property("AlphaBlendValue", &TCustomForm::AlphaBlendValue, &TCustomForm::SetAlphaBlendValue).Default(255);
   p.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
@@ -471,6 +481,9 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("ScreenSnap", &TCustomForm::ScreenSnap, &TCustomForm::SetScreenSnap).Default(false);
   PublishShowHint(p);
   p.Property("SnapBuffer", &TCustomForm::SnapBuffer, &TCustomForm::SetSnapBuffer).Default(10);
+  p.Property("TabOrder", &TCustomForm::FormTabOrder, &TCustomForm::SetFormTabOrder)
+      .Type(TypeInfoTTabOrder())
+      .Default(-1);
   p.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar, &TScrollingWinControl::SetVertScrollBar);
   p.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
   p.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);

@@ -97,6 +97,10 @@ class TCustomForm : public TScrollingWinControl {
   void SetAlphaBlend(bool value);
   uint8_t AlphaBlendValue() const { return FAlphaBlendValue; }
   void SetAlphaBlendValue(uint8_t value);
+  // The form's place in its parent's tab order. A form without a parent (the
+  // root of a frame's file, designed as a form) keeps the value read.
+  TTabOrder FormTabOrder() const;
+  void SetFormTabOrder(TTabOrder value);
   // Snapping to the screen's edges within SnapBuffer pixels when moved:
   // kept for the form file; the window manager decides how windows snap.
   bool ScreenSnap() const { return FScreenSnap; }
@@ -184,6 +188,7 @@ class TCustomForm : public TScrollingWinControl {
   TIcon* FIcon;
   bool FAlphaBlend = false;
   uint8_t FAlphaBlendValue = 255;
+  TTabOrder FUnparentedTabOrder = -1;
   bool FScreenSnap = false;
   int32_t FSnapBuffer = 10;
   // What the window shows and allows of the form's properties.

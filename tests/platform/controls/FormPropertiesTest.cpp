@@ -134,6 +134,7 @@ TEST(FormProperties, TheFormsNewPropertiesStreamOnlyWhenTheyDiffer) {
   ParentBiDiMode = False
   ScreenSnap = True
   SnapBuffer = 6
+  TabOrder = 0
   PixelsPerInch = 96
   TextHeight = 13
 end
@@ -147,6 +148,7 @@ end
   EXPECT_TRUE(form->DoubleBuffered());
   EXPECT_TRUE(form->ScreenSnap());
   EXPECT_EQ(form->SnapBuffer(), 6);
+  EXPECT_EQ(form->FormTabOrder(), 0);  // kept without a parent, as a frame's root has none
   EXPECT_EQ(ComponentToText(form), text);
   TMemoryStream stream;
   WriteComponent(stream, form);
