@@ -428,6 +428,11 @@ void TCustomForm::DefineProperties(TFiler* filer) {
   inherited::DefineProperties(filer);
   // The height of the font's text when the form was designed; read and kept,
   // as the files carry it.
+  // A frame's file carries its root's TabOrder; a form does not publish
+  // one, so it is kept beside the published properties, as read.
+  filer->DefineProperty(
+      "TabOrder", [this](TReader& reader) { SetFormTabOrder(static_cast<TTabOrder>(reader.ReadInteger())); },
+      [this](TWriter& writer) { writer.WriteInteger(FUnparentedTabOrder); }, !FParent && FUnparentedTabOrder >= 0);
   filer->DefineProperty(
       "TextHeight", [this](TReader& reader) { FTextHeight = reader.ReadInteger(); },
       [this](TWriter& writer) { writer.WriteInteger(FTextHeight); }, true);
@@ -481,9 +486,6 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("ScreenSnap", &TCustomForm::ScreenSnap, &TCustomForm::SetScreenSnap).Default(false);
   PublishShowHint(p);
   p.Property("SnapBuffer", &TCustomForm::SnapBuffer, &TCustomForm::SetSnapBuffer).Default(10);
-  p.Property("TabOrder", &TCustomForm::FormTabOrder, &TCustomForm::SetFormTabOrder)
-      .Type(TypeInfoTTabOrder())
-      .Default(-1);
   p.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar, &TScrollingWinControl::SetVertScrollBar);
   p.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
   p.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);

@@ -134,8 +134,8 @@ TEST(FormProperties, TheFormsNewPropertiesStreamOnlyWhenTheyDiffer) {
   ParentBiDiMode = False
   ScreenSnap = True
   SnapBuffer = 6
-  TabOrder = 0
   PixelsPerInch = 96
+  TabOrder = 0
   TextHeight = 13
 end
 )";
