@@ -148,6 +148,19 @@ TEST(SizingRules, MarginsAndPaddingSpaceAlignedControls) {
   EXPECT_EQ(top->BoundsRect(), Rect(4, 6, 200, 26));
 }
 
+TEST(SizingRules, OnMouseEnterAndOnMouseLeaveFollowTheMouseOverAGraphicControl) {
+  TShownForm shown;
+  auto* shape = new TTestShape(shown.Form);
+  shape->SetBounds(40, 40, 20, 20);
+  shape->SetParent(shown.Form);
+  std::string heard;
+  shape->OnMouseEnter = [&](TObject*) { heard += "enter "; };
+  shape->OnMouseLeave = [&](TObject*) { heard += "leave "; };
+  for (QPoint at : {QPoint(10, 10), QPoint(45, 45), QPoint(50, 50), QPoint(100, 100)})
+    SendMouse(shown.Form, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(heard, "enter leave ");
+}
+
 TEST(SizingRules, TheNewPropertiesStreamBothWaysAndKeepTheirDefaultsUnwritten) {
   const char* text = R"(object Panel1: TTestPanel
   Left = 0
