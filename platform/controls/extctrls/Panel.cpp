@@ -152,6 +152,8 @@ void TPanel::Publish(TPublisher<TPanel>& p) {
   PublishOnClick(p);
   PublishOnDblClick(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
   PublishOnResize(p);

@@ -153,6 +153,8 @@ void TLabel::Publish(TPublisher<TLabel>& p) {
   PublishOnClick(p);
   PublishOnDblClick(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
 }

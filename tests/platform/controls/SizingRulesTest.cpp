@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEnterEvent>
 
 #include "ControlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
@@ -158,6 +159,17 @@ TEST(SizingRules, OnMouseEnterAndOnMouseLeaveFollowTheMouseOverAGraphicControl) 
   shape->OnMouseLeave = [&](TObject*) { heard += "leave "; };
   for (QPoint at : {QPoint(10, 10), QPoint(45, 45), QPoint(50, 50), QPoint(100, 100)})
     SendMouse(shown.Form, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(heard, "enter leave ");
+  // A windowed control hears it from its own window.
+  auto* panel = new TTestPanel(shown.Form);
+  panel->SetParent(shown.Form);
+  panel->OnMouseEnter = shape->OnMouseEnter;
+  panel->OnMouseLeave = shape->OnMouseLeave;
+  heard.clear();
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), WidgetOf(panel)->mapToGlobal(QPointF(5, 5)));
+  QApplication::sendEvent(WidgetOf(panel), &enter);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(WidgetOf(panel), &leave);
   EXPECT_EQ(heard, "enter leave ");
 }
 
