@@ -1,10 +1,13 @@
 // Alignment of child controls: alTop strips first, then alBottom, alLeft,
-// alRight, and alClient fills what is left. Within one kind the controls
-// keep the order of their positions, and the control whose change caused the
-// realignment goes first.
+// alRight, and alClient fills what is left, inside the container's padding.
+// Within one kind the controls keep the order of their positions, and the
+// control whose change caused the realignment goes first. A control aligned
+// with margins keeps them free around itself. Controls without alignment
+// follow their anchors when the container's size changed.
 
 #include <vector>
 
+#include "platform/controls/Margins.h"
 #include "platform/controls/WinControl.h"
 
 namespace {
@@ -25,25 +28,36 @@ bool TakesPart(const TControl* c, TAlign align) {
   return c->ComponentState().Contains(csDesigning) && !c->ControlStyle().Contains(csNoDesignVisible);
 }
 
+// The space the control keeps around itself: its margins when aligned with
+// them, none otherwise.
+TRect MarginsOf(const TControl* c) {
+  if (!c->AlignWithMargins()) return {};
+  const TMargins* m = c->Margins();
+  return Rect(m->Left(), m->Top(), m->Right(), m->Bottom());
+}
+
 void Position(TControl* c, TAlign align, TRect& r) {
+  TRect m = MarginsOf(c);
+  int32_t spanWidth = std::max(0, r.Width() - m.Left - m.Right);
+  int32_t spanHeight = std::max(0, r.Height() - m.Top - m.Bottom);
   switch (align) {
     case alTop:
-      c->SetBounds(r.Left, r.Top, r.Width(), c->Height());
-      r.Top += c->Height();
+      c->SetBounds(r.Left + m.Left, r.Top + m.Top, spanWidth, c->Height());
+      r.Top += m.Top + c->Height() + m.Bottom;
       break;
     case alBottom:
-      c->SetBounds(r.Left, r.Bottom - c->Height(), r.Width(), c->Height());
-      r.Bottom -= c->Height();
+      c->SetBounds(r.Left + m.Left, r.Bottom - m.Bottom - c->Height(), spanWidth, c->Height());
+      r.Bottom -= m.Top + c->Height() + m.Bottom;
       break;
     case alLeft:
-      c->SetBounds(r.Left, r.Top, c->Width(), r.Height());
-      r.Left += c->Width();
+      c->SetBounds(r.Left + m.Left, r.Top + m.Top, c->Width(), spanHeight);
+      r.Left += m.Left + c->Width() + m.Right;
       break;
     case alRight:
-      c->SetBounds(r.Right - c->Width(), r.Top, c->Width(), r.Height());
-      r.Right -= c->Width();
+      c->SetBounds(r.Right - m.Right - c->Width(), r.Top + m.Top, c->Width(), spanHeight);
+      r.Right -= m.Left + c->Width() + m.Right;
       break;
-    case alClient: c->SetBounds(r.Left, r.Top, r.Width(), r.Height()); break;
+    case alClient: c->SetBounds(r.Left + m.Left, r.Top + m.Top, spanWidth, spanHeight); break;
     case alNone: break;
   }
 }
@@ -51,6 +65,13 @@ void Position(TControl* c, TAlign align, TRect& r) {
 }  // namespace
 
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
+  rect.Left += FPadding->Left();
+  rect.Top += FPadding->Top();
+  rect.Right -= FPadding->Right();
+  rect.Bottom -= FPadding->Bottom();
+  int32_t clientWidth = ClientWidth();
+  int32_t clientHeight = ClientHeight();
+  for (int32_t i = 0; i < ControlCount(); ++i) Controls(i)->Anchor(clientWidth, clientHeight);
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> list;
     if (control && TakesPart(control, align)) list.push_back(control);

@@ -2,6 +2,8 @@
 
 #include "platform/controls/ControlActionLink.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Margins.h"
+#include "platform/controls/SizeConstraints.h"
 #include "platform/controls/MenuHooks.h"
 #include "platform/controls/WinControl.h"
 #include "platform/core/Exceptions.h"
@@ -31,6 +33,11 @@ TAnchors AnchorsOfAlign(TAlign align) {
 }
 
 }  // namespace
+
+PTypeInfo TypeInfoTHelpContext() {
+  static const TTypeInfo info = MakeOrdinalTypeInfo(tkInteger, "THelpContext", otSLong, -2147483647, 2147483647);
+  return &info;
+}
 
 TMouseButton MessageMouseButton(UINT msg) {
   switch (msg) {
@@ -63,8 +70,13 @@ void SetCaptureControl(TControl* control) {
   SetCapture(window->Handle());
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont) {
+TControl::TControl(TComponent* owner)
+    : TComponent(owner), FFont(new TFont), FConstraints(new TSizeConstraints(this)), FMargins(new TMargins(this)) {
   FFont->OnChange = [this](TObject* sender) { FontChanged(sender); };
+  FConstraints->OnChange = [this](TObject*) { ConstraintsChanged(); };
+  FMargins->OnChange = [this](TObject*) {
+    if (FAlignWithMargins) RequestAlign();
+  };
   WindowProc = [this](TMessage& message) { WndProc(message); };
 }
 
@@ -74,6 +86,8 @@ TControl::~TControl() {
   if (FParent) FParent->DetachChild(this);
   delete FActionLink;
   delete FFont;
+  delete FMargins;
+  delete FConstraints;
 }
 
 void TControl::BeforeDestruction() {
@@ -93,6 +107,8 @@ void TControl::SetParent(TWinControl* value) {
 }
 
 void TControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (!CheckNewSize(width, height)) return;
+  if (!FAnchoring) SetAnchorBase(Bounds(left, top, width, height));
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   Invalidate();
   FLeft = left;
@@ -299,6 +315,9 @@ void TControl::Loaded() {
   if (FParentColor) TakeParentColor();
   if (FParentFont) TakeParentFont();
   if (FParentShowHint && FParent) FShowHint = FParent->ShowHint();
+  if (FParentBiDiMode) Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+  // Anchoring starts from the bounds and the parent's size as read.
+  UpdateAnchorRules();
   RequestAlign();
 }
 
@@ -510,6 +529,7 @@ void TControl::SetMouseControl(TControl* control) {
 void TControl::CMMouseLeave(TMessage& message) {
   // The mouse left a window: it also left the graphic child it was over.
   if (TheMouseControl && TheMouseControl->Parent() == this) SetMouseControl(nullptr);
+  if (OnMouseLeave) OnMouseLeave(this);
   DefaultHandler(message);
 }
 
@@ -551,11 +571,13 @@ const TMessageTable& TControl::ClassMessageTable() {
       m.On<&TControl::WMMouseButtonDblClk>(msg);
     m.On<&TControl::WMMouseMove>(WM_MOUSEMOVE);
     m.On<&TControl::CMMouseLeave>(CM_MOUSELEAVE);
+    m.On<&TControl::CMMouseEnter>(CM_MOUSEENTER);
     m.On<&TControl::CMHitTest>(CM_HITTEST);
     m.On<&TControl::WMContextMenu>(WM_CONTEXTMENU);
     m.On<&TControl::CMParentFontChanged>(CM_PARENTFONTCHANGED);
     m.On<&TControl::CMParentColorChanged>(CM_PARENTCOLORCHANGED);
     m.On<&TControl::CMParentShowHintChanged>(CM_PARENTSHOWHINTCHANGED);
+    m.On<&TControl::CMParentBiDiModeChanged>(CM_PARENTBIDIMODECHANGED);
     return built;
   }();
   return table;
@@ -568,4 +590,13 @@ void TControl::Publish(TPublisher<TControl>& p) {
   p.Property("Height", &TControl::Height, &TControl::SetHeight);
   p.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Type(TypeInfoTCursor()).Default(crDefault);
   p.Property("Hint", &TControl::Hint, &TControl::SetHint).Stored(&TControl::IsHintStored);
+  p.Property("HelpType", &TControl::HelpType, &TControl::SetHelpType).Default(htContext);
+  p.Property("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword);
+  p.Property("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext)
+      .Type(TypeInfoTHelpContext())
+      .Default(0);
+  // Every control can be aligned with margins, whether or not its class
+  // publishes Align: its parent may align it in code.
+  p.Property("AlignWithMargins", &TControl::AlignWithMargins, &TControl::SetAlignWithMargins).Default(false);
+  p.Property("Margins", &TControl::Margins, &TControl::SetMargins);
 }

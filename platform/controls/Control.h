@@ -26,6 +26,8 @@
 
 class TWinControl;
 class TCustomForm;
+class TSizeConstraints;
+class TMargins;
 class TBasicAction;
 class TControl;
 template <class Client>
@@ -74,8 +76,38 @@ class TControl : public TComponent {
   virtual void SetEnabled(bool value);
   TAlign Align() const { return FAlign; }
   void SetAlign(TAlign value);
+  // The parent's edges the control keeps its distance to when the parent
+  // is resized: akLeft and akRight both stretch it, akRight alone moves it,
+  // neither keeps its centre where it was in proportion (the same
+  // vertically). Aligned controls follow their alignment instead.
   TAnchors Anchors() const { return FAnchors; }
-  void SetAnchors(TAnchors value) { FAnchors = value; }
+  void SetAnchors(TAnchors value);
+  // The smallest and largest size the control takes (owned by the control).
+  TSizeConstraints* Constraints() const { return FConstraints; }
+  void SetConstraints(TSizeConstraints* value);
+  // The space kept around the control when its parent aligns it, while
+  // AlignWithMargins holds (owned by the control).
+  TMargins* Margins() const { return FMargins; }
+  void SetMargins(TMargins* value);
+  bool AlignWithMargins() const { return FAlignWithMargins; }
+  void SetAlignWithMargins(bool value);
+
+  // Where the program's help finds the control's topic (F1 on the control).
+  THelpContext HelpContext() const { return FHelpContext; }
+  void SetHelpContext(THelpContext value) { FHelpContext = value; }
+  THelpType HelpType() const { return FHelpType; }
+  void SetHelpType(THelpType value) { FHelpType = value; }
+  const std::string& HelpKeyword() const { return FHelpKeyword; }
+  void SetHelpKeyword(const std::string& value) { FHelpKeyword = value; }
+
+  // Right-to-left reading; taken from the parent while ParentBiDiMode holds.
+  TBiDiMode BiDiMode() const { return FBiDiMode; }
+  void SetBiDiMode(TBiDiMode value);
+  bool ParentBiDiMode() const { return FParentBiDiMode; }
+  void SetParentBiDiMode(bool value);
+  bool IsBiDiModeStored() const { return !FParentBiDiMode; }
+  // Text laid out from the right (every mode but left to right).
+  bool UseRightToLeftReading() const { return FBiDiMode != bdLeftToRight; }
 
   TColor Color() const { return FColor; }
   void SetColor(TColor value);
@@ -176,6 +208,10 @@ class TControl : public TComponent {
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
   TNotifyEvent OnResize;
+  TControlCanResizeEvent OnCanResize;
+  TConstrainedResizeEvent OnConstrainedResize;
+  TNotifyEvent OnMouseEnter;
+  TNotifyEvent OnMouseLeave;
 
   static const TMessageTable& ClassMessageTable();
   static void Publish(TPublisher<TControl>& p);
@@ -188,6 +224,17 @@ class TControl : public TComponent {
   virtual void MouseMove(TShiftState shift, int32_t x, int32_t y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y);
   virtual void Resize();
+  // Whether the control takes a new size (OnCanResize may change or refuse
+  // it), then the size bounded by the constraints: false when refused.
+  bool CheckNewSize(int32_t& width, int32_t& height);
+  virtual bool CanResize(int32_t& newWidth, int32_t& newHeight);
+  virtual void ConstrainedResize(int32_t& minWidth, int32_t& minHeight, int32_t& maxWidth, int32_t& maxHeight);
+  // The constraints changed: the control takes its size again through them.
+  virtual void ConstraintsChanged();
+  // Remembers the bounds and the parent's client size that anchoring starts
+  // from; every move or size but anchoring's own does this.
+  void UpdateAnchorRules();
+  virtual void BiDiModeChanged();
   // Asks the parent to realign around this control.
   void RequestAlign();
   // Takes new bounds without moving anything (the window already moved).
@@ -213,6 +260,8 @@ class TControl : public TComponent {
   void CMParentFontChanged(TMessage& message);
   void CMParentColorChanged(TMessage& message);
   void CMParentShowHintChanged(TMessage& message);
+  void CMParentBiDiModeChanged(TMessage& message);
+  void CMMouseEnter(TMessage& message);
 
   TWinControl* FParent = nullptr;
   int32_t FLeft = 0;
@@ -227,6 +276,14 @@ class TControl : public TComponent {
   bool FParentColor = true;
   TFont* FFont;
   bool FParentFont = true;
+  TSizeConstraints* FConstraints;
+  TMargins* FMargins;
+  bool FAlignWithMargins = false;
+  THelpContext FHelpContext = 0;
+  THelpType FHelpType = htContext;
+  std::string FHelpKeyword;
+  TBiDiMode FBiDiMode = bdLeftToRight;
+  bool FParentBiDiMode = true;
   TCursor FCursor = crDefault;
   std::string FHint;
   bool FShowHint = false;
@@ -244,6 +301,12 @@ class TControl : public TComponent {
   // Tells the graphic control the mouse left and the one it entered.
   static void SetMouseControl(TControl* control);
   bool FTakingParentFont = false;
+  // Moves and sizes for the parent's new size (the parent's realignment).
+  void Anchor(int32_t parentWidth, int32_t parentHeight);
+  void SetAnchorBase(const TRect& bounds);
+  TRect FAnchorBounds;
+  TPoint FAnchorParentSize;
+  bool FAnchoring = false;
 };
 
 // The control that has the mouse through its parent's window capture (a

@@ -16,6 +16,8 @@
 
 #include "platform/controls/BasicAction.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/Margins.h"
+#include "platform/controls/SizeConstraints.h"
 #include "platform/controls/WinControl.h"
 
 template <class T>
@@ -32,6 +34,35 @@ void PublishAnchors(TPublisher<T>& p) {
   p.Property("Anchors", &TControl::Anchors, &TControl::SetAnchors)
       .Default(static_cast<int32_t>(TAnchors{akLeft, akTop}.ToOrdinal()))
       .Stored(&TControl::IsAnchorsStored);
+}
+template <class T>
+void PublishBiDiMode(TPublisher<T>& p) {
+  p.Property("BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode)
+      .Default(bdLeftToRight)
+      .Stored(&TControl::IsBiDiModeStored);
+}
+template <class T>
+void PublishParentBiDiMode(TPublisher<T>& p) {
+  p.Property("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode).Default(true);
+}
+template <class T>
+void PublishConstraints(TPublisher<T>& p) {
+  p.Property("Constraints", &TControl::Constraints, &TControl::SetConstraints);
+}
+template <class T>
+void PublishPadding(TPublisher<T>& p) {
+  p.Property("Padding", &TWinControl::Padding, &TWinControl::SetPadding);
+}
+template <class T>
+void PublishDoubleBuffered(TPublisher<T>& p) {
+  p.Property("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered)
+      .Default(false)
+      .Stored(&TWinControl::IsDoubleBufferedStored);
+}
+template <class T>
+void PublishParentDoubleBuffered(TPublisher<T>& p) {
+  p.Property("ParentDoubleBuffered", &TWinControl::ParentDoubleBuffered, &TWinControl::SetParentDoubleBuffered)
+      .Default(true);
 }
 template <class T>
 void PublishCaption(TPublisher<T>& p) {
@@ -95,6 +126,22 @@ void PublishTabStop(TPublisher<T>& p) {
   p.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(false);
 }
 
+template <class T>
+void PublishOnCanResize(TPublisher<T>& p) {
+  p.Event("OnCanResize", &TControl::OnCanResize);
+}
+template <class T>
+void PublishOnConstrainedResize(TPublisher<T>& p) {
+  p.Event("OnConstrainedResize", &TControl::OnConstrainedResize);
+}
+template <class T>
+void PublishOnMouseEnter(TPublisher<T>& p) {
+  p.Event("OnMouseEnter", &TControl::OnMouseEnter);
+}
+template <class T>
+void PublishOnMouseLeave(TPublisher<T>& p) {
+  p.Event("OnMouseLeave", &TControl::OnMouseLeave);
+}
 template <class T>
 void PublishOnClick(TPublisher<T>& p) {
   p.Event("OnClick", &TControl::OnClick);

@@ -21,6 +21,18 @@ MORVANE_ENUM_TYPEINFO(TAnchorKind, akLeft, akTop, akRight, akBottom);
 using TAnchors = TSet<TAnchorKind>;
 MORVANE_SET_TYPEINFO(TAnchors, TAnchorKind);
 
+// How a control's help is found: by its HelpKeyword or its HelpContext.
+enum THelpType { htKeyword, htContext };
+MORVANE_ENUM_TYPEINFO(THelpType, htKeyword, htContext);
+// A topic number of the program's help file; 0 for none.
+using THelpContext = int32_t;
+PTypeInfo TypeInfoTHelpContext();
+
+// The reading order and alignment of text: right to left for Arabic and Hebrew.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+MORVANE_ENUM_TYPEINFO(TBiDiMode, bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign,
+                      bdRightToLeftReadingOnly);
+
 enum TControlStyleItem {
   csAcceptsControls, csCaptureMouse, csDesignInteractive, csClickEvents, csFramed, csSetCaption,
   csOpaque, csDoubleClicks, csFixedWidth, csFixedHeight, csNoDesignVisible, csReplicatable,
@@ -102,6 +114,18 @@ using TKeyEvent = TEvent<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 MORVANE_EVENT_TYPEINFO(TKeyEvent, "Sender: TObject; var Key: Word; Shift: TShiftState");
 using TKeyPressEvent = TEvent<void(TObject* Sender, char& Key)>;
 MORVANE_EVENT_TYPEINFO(TKeyPressEvent, "Sender: TObject; var Key: Char");
+
+// Asked before a control takes a new size: a handler may change the size or
+// refuse it (Resize = false).
+using TControlCanResizeEvent = TEvent<void(TObject* Sender, int32_t& NewWidth, int32_t& NewHeight, bool& Resize)>;
+MORVANE_EVENT_TYPEINFO(TControlCanResizeEvent,
+                       "Sender: TObject; var NewWidth: Integer; var NewHeight: Integer; var Resize: Boolean");
+// Asked for the size bounds each time they apply; a handler may change them.
+using TConstrainedResizeEvent = TEvent<void(TObject* Sender, int32_t& MinWidth, int32_t& MinHeight,
+                                            int32_t& MaxWidth, int32_t& MaxHeight)>;
+MORVANE_EVENT_TYPEINFO(TConstrainedResizeEvent,
+                       "Sender: TObject; var MinWidth: Integer; var MinHeight: Integer; var MaxWidth: Integer; "
+                       "var MaxHeight: Integer");
 
 // The mouse button a button message is about.
 TMouseButton MessageMouseButton(UINT msg);

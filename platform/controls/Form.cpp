@@ -1,6 +1,8 @@
 #include "platform/controls/Form.h"
 
+#include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/classes/Filer.h"
 #include "platform/classes/Reader.h"
@@ -11,6 +13,7 @@
 #include "platform/controls/ModalResponder.h"
 #include "platform/controls/Screen.h"
 #include "platform/core/Exceptions.h"
+#include "platform/graphics/Icon.h"
 #include "platform/windows/QtWindows.h"
 #include "platform/windows/Windows.h"
 
@@ -19,8 +22,10 @@ PTypeInfo TypeInfoTBorderStyle() {
   return &info;
 }
 
-TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FCanvas(new TControlCanvas) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TScrollingWinControl(owner), FCanvas(new TControlCanvas), FIcon(new TIcon) {
   FCanvas->SetControl(this);
+  FIcon->OnChange = [this](TObject*) { UpdateWindowIcon(); };
   FVisible = false;
   FColor = clBtnFace;
   FParentColor = false;
@@ -36,6 +41,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TScrollingWinControl(owner), FCanv
 TCustomForm::~TCustomForm() {
   if (Screen) Screen->RemoveForm(this);
   delete FCanvas;
+  delete FIcon;
 }
 
 void TCustomForm::BeforeDestruction() {
@@ -81,6 +87,64 @@ void TCustomForm::SetWindowState(TWindowState value) {
                                                : SW_RESTORE);
 }
 
+void TCustomForm::SetIcon(TIcon* value) { FIcon->Assign(value); }
+
+bool TCustomForm::IsIconStored() const { return !FIcon->Empty(); }
+
+void TCustomForm::UpdateWindowIcon() {
+  QWidget* widget = FHandle ? WindowWidget(FHandle) : nullptr;
+  if (!widget || !widget->isWindow()) return;
+  widget->setWindowIcon(FIcon->Empty() ? QIcon() : QIcon(QPixmap::fromImage(FIcon->Image())));
+}
+
+TTabOrder TCustomForm::FormTabOrder() const { return FParent ? TabOrder() : FUnparentedTabOrder; }
+
+void TCustomForm::SetFormTabOrder(TTabOrder value) {
+  if (FParent)
+    SetTabOrder(value);
+  else
+    FUnparentedTabOrder = value;
+}
+
+void TCustomForm::SetAlphaBlend(bool value) {
+  if (FAlphaBlend == value) return;
+  FAlphaBlend = value;
+  UpdateWindowOpacity();
+}
+
+void TCustomForm::SetAlphaBlendValue(uint8_t value) {
+  if (FAlphaBlendValue == value) return;
+  FAlphaBlendValue = value;
+  UpdateWindowOpacity();
+}
+
+void TCustomForm::UpdateWindowOpacity() {
+  QWidget* widget = FHandle ? WindowWidget(FHandle) : nullptr;
+  if (!widget || !widget->isWindow()) return;
+  // A designed form stays opaque: the user is editing it, not running it.
+  bool blend = FAlphaBlend && !Designing();
+  widget->setWindowOpacity(blend ? FAlphaBlendValue / 255.0 : 1.0);
+}
+
+void TCustomForm::ConstraintsChanged() {
+  inherited::ConstraintsChanged();
+  UpdateWindowSizeBounds();
+}
+
+void TCustomForm::UpdateWindowSizeBounds() {
+  QWidget* widget = FHandle ? WindowWidget(FHandle) : nullptr;
+  if (!widget || !widget->isWindow()) return;
+  // The constraints bound the form's size, frame included; the widget is
+  // what lies inside the frame.
+  int32_t frameWidth = Width() - widget->width();
+  int32_t frameHeight = Height() - widget->height();
+  auto inner = [](int32_t bound, int32_t frame, int32_t none) { return bound > 0 ? std::max(0, bound - frame) : none; };
+  widget->setMinimumSize(inner(Constraints()->MinWidth(), frameWidth, 0),
+                         inner(Constraints()->MinHeight(), frameHeight, 0));
+  widget->setMaximumSize(inner(Constraints()->MaxWidth(), frameWidth, QWIDGETSIZE_MAX),
+                         inner(Constraints()->MaxHeight(), frameHeight, QWIDGETSIZE_MAX));
+}
+
 void TCustomForm::SetActiveControl(TWinControl* value) {
   if (FActiveControl == value) return;
   if (value) {
@@ -102,7 +166,9 @@ void TCustomForm::FocusControl(TWinControl* control) {
 }
 
 void TCustomForm::FocusedChanged(TWinControl* control) {
-  if (FActiveControl == control) return;
+  // A designed form's ActiveControl is what its form file says: the focus
+  // wandering while the user designs must not rewrite it.
+  if (FActiveControl == control || Designing()) return;
   FActiveControl = control;
   control->FreeNotification(this);
 }
@@ -239,6 +305,9 @@ void TCustomForm::CreateWnd() {
     if (visible) widget->show();
   }
   UpdateBounds();
+  UpdateWindowIcon();
+  UpdateWindowOpacity();
+  UpdateWindowSizeBounds();
   if (FMenu && MenuHooks().MenuChanged) MenuHooks().MenuChanged(this);
 }
 
@@ -399,6 +468,11 @@ void TCustomForm::DefineProperties(TFiler* filer) {
   inherited::DefineProperties(filer);
   // The height of the font's text when the form was designed; read and kept,
   // as the files carry it.
+  // A frame's file carries its root's TabOrder; a form does not publish
+  // one, so it is kept beside the published properties, as read.
+  filer->DefineProperty(
+      "TabOrder", [this](TReader& reader) { SetFormTabOrder(static_cast<TTabOrder>(reader.ReadInteger())); },
+      [this](TWriter& writer) { writer.WriteInteger(FUnparentedTabOrder); }, !FParent && FUnparentedTabOrder >= 0);
   filer->DefineProperty(
       "TextHeight", [this](TReader& reader) { FTextHeight = reader.ReadInteger(); },
       [this](TWriter& writer) { writer.WriteInteger(FTextHeight); }, true);
@@ -416,9 +490,14 @@ void TCustomForm::Messages(TMessageMap<TCustomForm>& m) {
 void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("Width", &TControl::Width, &TControl::SetWidth).Stored(&TCustomForm::IsFormSizeStored);
   p.Property("Height", &TControl::Height, &TControl::SetHeight).Stored(&TCustomForm::IsFormSizeStored);
+  p.Property("ActiveControl", &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl);
   PublishAlign(p);
+  PublishAnchors(p);
+  p.Property("AlphaBlend", &TCustomForm::AlphaBlend, &TCustomForm::SetAlphaBlend).Default(false);
+  p.Property("AlphaBlendValue", &TCustomForm::AlphaBlendValue, &TCustomForm::SetAlphaBlendValue).Default(255);
   p.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
       .Default(true);
+  PublishBiDiMode(p);
   p.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
       .Default(static_cast<int32_t>(TBorderIcons{biSystemMenu, biMinimize, biMaximize}.ToOrdinal()));
   p.Property("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
@@ -428,25 +507,35 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("ClientWidth", &TControl::ClientWidth, &TControl::SetClientWidth)
       .Stored(&TCustomForm::IsClientSizeStored);
   p.Property("Color", &TControl::Color, &TControl::SetColor).Type(TypeInfoTColor()).Default(clBtnFace);
+  PublishConstraints(p);
+  // A form has no parent to take it from: what it says is stored.
+  p.Property("DoubleBuffered", &TWinControl::DoubleBuffered, &TWinControl::SetDoubleBuffered).Default(false);
   PublishEnabled(p);
   p.Property("Font", &TControl::Font, &TControl::SetFont);
   p.Property("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle).Default(fsNormal);
   p.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar, &TScrollingWinControl::SetHorzScrollBar);
+  p.Property("Icon", &TCustomForm::Icon, &TCustomForm::SetIcon).Stored(&TCustomForm::IsIconStored);
   p.Property("KeyPreview", &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview).Default(false);
   p.Property("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu);
   p.Property("OldCreateOrder", &TCustomForm::OldCreateOrder, &TCustomForm::SetOldCreateOrder);
+  PublishPadding(p);
+  PublishParentBiDiMode(p);
   p.Property("ParentFont", &TControl::ParentFont, &TControl::SetParentFont).Default(false);
   p.Property("Position", &TCustomForm::Position, &TCustomForm::SetPosition).Default(poDesigned);
   PublishPopupMenu(p);
   p.Property("Scaled", &TCustomForm::Scaled, &TCustomForm::SetScaled).Default(true);
+  p.Property("ScreenSnap", &TCustomForm::ScreenSnap, &TCustomForm::SetScreenSnap).Default(false);
   PublishShowHint(p);
+  p.Property("SnapBuffer", &TCustomForm::SnapBuffer, &TCustomForm::SetSnapBuffer).Default(10);
   p.Property("VertScrollBar", &TScrollingWinControl::VertScrollBar, &TScrollingWinControl::SetVertScrollBar);
   p.Property("Visible", &TControl::Visible, &TControl::SetVisible).Default(false);
   p.Property("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState).Default(wsNormal);
   p.Event("OnActivate", &TCustomForm::OnActivate);
+  PublishOnCanResize(p);
   PublishOnClick(p);
   p.Event("OnClose", &TCustomForm::OnClose);
   p.Event("OnCloseQuery", &TCustomForm::OnCloseQuery);
+  PublishOnConstrainedResize(p);
   p.Event("OnCreate", &TCustomForm::OnCreate);
   PublishOnDblClick(p);
   p.Event("OnDestroy", &TCustomForm::OnDestroy);
@@ -456,6 +545,8 @@ void TForm::Publish(TPublisher<TForm>& p) {
   PublishOnKeyPress(p);
   PublishOnKeyUp(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
   p.Event("OnPaint", &TCustomForm::OnPaint);

@@ -11,6 +11,8 @@
 #include "platform/controls/ControlCanvas.h"
 #include "platform/controls/ScrollingWinControl.h"
 
+class TIcon;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 MORVANE_ENUM_TYPEINFO(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow,
                       bsSizeToolWin);
@@ -86,6 +88,26 @@ class TCustomForm : public TScrollingWinControl {
   void SetScaled(bool value) { FScaled = value; }
   bool OldCreateOrder() const { return FOldCreateOrder; }
   void SetOldCreateOrder(bool value) { FOldCreateOrder = value; }
+  // The window's icon (owned by the form); while empty the window shows
+  // the program's. Form files carry it as the .ico file, kept as read.
+  TIcon* Icon() const { return FIcon; }
+  void SetIcon(TIcon* value);
+  bool IsIconStored() const;
+  // The window's opacity while AlphaBlend holds: 0 is clear, 255 opaque.
+  bool AlphaBlend() const { return FAlphaBlend; }
+  void SetAlphaBlend(bool value);
+  uint8_t AlphaBlendValue() const { return FAlphaBlendValue; }
+  void SetAlphaBlendValue(uint8_t value);
+  // The form's place in its parent's tab order. A form without a parent (the
+  // root of a frame's file, designed as a form) keeps the value read.
+  TTabOrder FormTabOrder() const;
+  void SetFormTabOrder(TTabOrder value);
+  // Snapping to the screen's edges within SnapBuffer pixels when moved:
+  // kept for the form file; the window manager decides how windows snap.
+  bool ScreenSnap() const { return FScreenSnap; }
+  void SetScreenSnap(bool value) { FScreenSnap = value; }
+  int32_t SnapBuffer() const { return FSnapBuffer; }
+  void SetSnapBuffer(int32_t value) { FSnapBuffer = value; }
 
   // Shows the form and runs a modal loop until ModalResult is set; answers
   // it. Under a modal responder (ModalResponder.h) the responder answers
@@ -134,6 +156,8 @@ class TCustomForm : public TScrollingWinControl {
   virtual void DoClose(TCloseAction& action);
   void Notification(TComponent* component, TOperation operation) override;
   void SetClientSize(int32_t width, int32_t height) override;
+  // The window manager keeps the window inside the constraints too.
+  void ConstraintsChanged() override;
   // A child that got the focus, or that goes away.
   void FocusedChanged(TWinControl* control);
   void DefocusControl(TWinControl* control);
@@ -180,6 +204,16 @@ class TCustomForm : public TScrollingWinControl {
   bool FScaled = true;
   bool FOldCreateOrder = false;
   int32_t FTextHeight = 13;
+  TIcon* FIcon;
+  bool FAlphaBlend = false;
+  uint8_t FAlphaBlendValue = 255;
+  TTabOrder FUnparentedTabOrder = -1;
+  bool FScreenSnap = false;
+  int32_t FSnapBuffer = 10;
+  // What the window shows and allows of the form's properties.
+  void UpdateWindowIcon();
+  void UpdateWindowOpacity();
+  void UpdateWindowSizeBounds();
 };
 
 class TForm : public TCustomForm {

@@ -5,6 +5,7 @@
 
 #include "platform/classes/Reader.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Margins.h"
 #include "platform/controls/MenuHooks.h"
 #include "platform/controls/Screen.h"
 #include "platform/core/Exceptions.h"
@@ -23,7 +24,9 @@ void EraseItem(List& list, Item* item) {
 
 }  // namespace
 
-TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+TWinControl::TWinControl(TComponent* owner) : TControl(owner), FPadding(new TPadding(this)) {
+  FPadding->OnChange = [this](TObject*) { Realign(); };
+}
 
 TWinControl::~TWinControl() {
   if (FHandle) {
@@ -34,6 +37,7 @@ TWinControl::~TWinControl() {
   // Children still here (plain delete): they forget their parent.
   for (TControl* c : FControls) c->FParent = nullptr;
   for (TWinControl* c : FWinControls) c->FParent = nullptr;
+  delete FPadding;
 }
 
 void TWinControl::BeforeDestruction() {
@@ -143,6 +147,8 @@ void TWinControl::InsertControl(TControl* control) {
     control->Perform(CM_PARENTCOLORCHANGED, 0, 0);
     control->Perform(CM_PARENTFONTCHANGED, 0, 0);
     control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+    control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+    control->UpdateAnchorRules();
     if (auto* window = dynamic_cast<TWinControl*>(control))
       window->UpdateControlState();
     else
@@ -237,6 +243,8 @@ TPoint TWinControl::ClientOrigin() const {
 }
 
 void TWinControl::SetBounds(int32_t left, int32_t top, int32_t width, int32_t height) {
+  if (!CheckNewSize(width, height)) return;
+  if (!FAnchoring) SetAnchorBase(Bounds(left, top, width, height));
   if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
   if (FHandle && !ComponentState().Contains(csLoading)) {
     // The window reports its new rectangle back (WM_WINDOWPOSCHANGED, WM_SIZE).
@@ -311,6 +319,25 @@ void TWinControl::SetEnabled(bool value) {
 
 std::string TWinControl::GetText() const {
   return FHandle ? GetWindowTextString(FHandle) : FText;
+}
+
+void TWinControl::SetPadding(TPadding* value) { FPadding->Assign(value); }
+
+void TWinControl::SetDoubleBuffered(bool value) {
+  FParentDoubleBuffered = false;
+  if (FDoubleBuffered == value) return;
+  FDoubleBuffered = value;
+  for (TWinControl* child : FWinControls)
+    if (child->FParentDoubleBuffered) {
+      child->SetDoubleBuffered(value);
+      child->FParentDoubleBuffered = true;
+    }
+}
+
+void TWinControl::SetParentDoubleBuffered(bool value) {
+  if (FParentDoubleBuffered == value) return;
+  if (value && FParent) SetDoubleBuffered(FParent->FDoubleBuffered);
+  FParentDoubleBuffered = value;
 }
 
 void TWinControl::DisableAlign() { ++FAlignLevel; }

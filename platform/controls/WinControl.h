@@ -17,6 +17,7 @@
 #include "platform/controls/Control.h"
 
 class QWidget;
+class TPadding;
 
 class TWinControl : public TControl {
   MORVANE_CLASS(TWinControl, TControl)
@@ -71,6 +72,19 @@ class TWinControl : public TControl {
   void Invalidate() override;
   void Update() override;
   void Repaint() override;
+
+  // The space kept inside the client area around the children it aligns
+  // (owned by the control).
+  TPadding* Padding() const { return FPadding; }
+  void SetPadding(TPadding* value);
+  // Painting through an off-screen image. Every window of this platform is
+  // painted that way already; the value is kept for the form file and
+  // handed to children that take their parent's (ParentDoubleBuffered).
+  bool DoubleBuffered() const { return FDoubleBuffered; }
+  void SetDoubleBuffered(bool value);
+  bool ParentDoubleBuffered() const { return FParentDoubleBuffered; }
+  void SetParentDoubleBuffered(bool value);
+  bool IsDoubleBufferedStored() const { return !FParentDoubleBuffered; }
 
   void DisableAlign();
   void EnableAlign();
@@ -127,6 +141,8 @@ class TWinControl : public TControl {
   void Loaded() override;
   // Reads the window's rectangle back into the bounds.
   void UpdateBounds();
+  // Gives the window the control's reading order.
+  void ApplyBiDiMode();
   virtual void KeyDown(WORD& key, TShiftState shift);
   virtual void KeyUp(WORD& key, TShiftState shift);
   virtual void KeyPress(char& key);
@@ -151,6 +167,9 @@ class TWinControl : public TControl {
   bool FShowing = false;
   bool FTabStop = false;
   int32_t FAlignLevel = 0;
+  TPadding* FPadding;
+  bool FDoubleBuffered = false;
+  bool FParentDoubleBuffered = true;
   std::vector<TControl*> FControls;     // graphic children, bottom first
   std::vector<TWinControl*> FWinControls;  // windowed children, bottom first
   std::vector<TWinControl*> FTabList;   // windowed children in tab order

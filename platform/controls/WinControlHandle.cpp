@@ -75,6 +75,9 @@ void TWinControl::CreateWnd() {
   FControlState.Exclude(csCreating);
   if (!FHandle) throw EOSError("Cannot create the window of control '" + Name() + "'");
   UpdateBounds();
+  // Set on every window, so that a window keeps its own reading order when
+  // its parent's changes (Qt would hand the parent's down to it).
+  ApplyBiDiMode();
 }
 
 void TWinControl::CreateWindowHandle(const TCreateParams& params) {

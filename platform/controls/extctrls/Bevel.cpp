@@ -74,6 +74,7 @@ void TBevel::Paint() {
 void TBevel::Publish(TPublisher<TBevel>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishConstraints(p);
   PublishParentShowHint(p);
   p.Property("Shape", &TBevel::Shape, &TBevel::SetShape).Default(bsBox);
   PublishShowHint(p);

@@ -110,6 +110,7 @@ void TImage::Paint() {
 void TImage::Publish(TPublisher<TImage>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishConstraints(p);
   p.Property("AutoSize", &TImage::AutoSize, &TImage::SetAutoSize).Default(false);
   p.Property("Center", &TImage::Center, &TImage::SetCenter).Default(false);
   PublishParentShowHint(p);

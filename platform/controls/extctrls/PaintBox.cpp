@@ -22,6 +22,7 @@ void TPaintBox::Paint() {
 void TPaintBox::Publish(TPublisher<TPaintBox>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishConstraints(p);
   PublishColor(p);
   PublishFont(p);
   PublishParentColor(p);

@@ -116,6 +116,9 @@ void TPanel::Publish(TPublisher<TPanel>& p) {
   PublishAlign(p);
   p.Property("Alignment", &TPanel::Alignment, &TPanel::SetAlignment).Default(taCenter);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("BevelInner", &TPanel::BevelInner, &TPanel::SetBevelInner).Default(bvNone);
   p.Property("BevelKind", &TPanel::BevelKind, &TPanel::SetBevelKind).Default(bkNone);
   p.Property("BevelOuter", &TPanel::BevelOuter, &TPanel::SetBevelOuter).Default(bvRaised);
@@ -133,6 +136,9 @@ void TPanel::Publish(TPublisher<TPanel>& p) {
   p.Property("FullRepaint", &TPanel::FullRepaint, &TPanel::SetFullRepaint).Default(true);
   PublishFont(p);
   p.Property("Locked", &TPanel::Locked, &TPanel::SetLocked).Default(false);
+  PublishPadding(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   p.Property("ParentBackground", &TPanel::ParentBackground, &TPanel::SetParentBackground).Default(true);
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);
@@ -146,6 +152,8 @@ void TPanel::Publish(TPublisher<TPanel>& p) {
   PublishOnClick(p);
   PublishOnDblClick(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
   PublishOnResize(p);

@@ -79,11 +79,16 @@ void TProgressBar::StepBy(int32_t delta) { SetPosition(FPosition + delta); }
 void TProgressBar::Publish(TPublisher<TProgressBar>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishEnabled(p);
   p.Property("Min", &TProgressBar::Min, &TProgressBar::SetMin).Default(0);
   p.Property("Max", &TProgressBar::Max, &TProgressBar::SetMax).Default(100);
   p.Property("Orientation", &TProgressBar::Orientation, &TProgressBar::SetOrientation)
       .Default(pbHorizontal);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentShowHint(p);
   PublishPopupMenu(p);
   p.Property("Position", &TProgressBar::Position, &TProgressBar::SetPosition).Default(0);

@@ -30,6 +30,9 @@ void TScrollBox::Messages(TMessageMap<TScrollBox>& m) { m.On<&TScrollBox::WMPain
 void TScrollBox::Publish(TPublisher<TScrollBox>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
       .Default(true);
   p.Property("BorderStyle", &TScrollBox::BorderStyle, &TScrollBox::SetBorderStyle)
@@ -40,6 +43,9 @@ void TScrollBox::Publish(TPublisher<TScrollBox>& p) {
   PublishFont(p);
   p.Property("HorzScrollBar", &TScrollingWinControl::HorzScrollBar,
              &TScrollingWinControl::SetHorzScrollBar);
+  PublishPadding(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentColor(p);
   PublishParentFont(p);
   PublishParentShowHint(p);

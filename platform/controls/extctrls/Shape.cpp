@@ -50,6 +50,7 @@ void TShape::Paint() {
 void TShape::Publish(TPublisher<TShape>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishConstraints(p);
   p.Property("Brush", &TShape::Brush, &TShape::SetBrush);
   PublishParentShowHint(p);
   p.Property("Pen", &TShape::Pen, &TShape::SetPen);

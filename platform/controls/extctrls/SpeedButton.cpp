@@ -189,6 +189,8 @@ void TSpeedButton::Publish(TPublisher<TSpeedButton>& p) {
   PublishAlign(p);
   p.Property("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp).Default(false);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
   p.Property("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex).Default(0);
   p.Property("Down", &TSpeedButton::Down, &TSpeedButton::SetDown).Default(false);
   PublishCaption(p);
@@ -199,6 +201,7 @@ void TSpeedButton::Publish(TPublisher<TSpeedButton>& p) {
   p.Property("Layout", &TSpeedButton::Layout, &TSpeedButton::SetLayout).Default(blGlyphLeft);
   p.Property("Margin", &TSpeedButton::Margin, &TSpeedButton::SetMargin).Default(-1);
   p.Property("NumGlyphs", &TSpeedButton::NumGlyphs, &TSpeedButton::SetNumGlyphs).Default(1);
+  PublishParentBiDiMode(p);
   PublishParentFont(p);
   PublishParentShowHint(p);
   PublishPopupMenu(p);

@@ -197,6 +197,7 @@ void TSplitter::Publish(TPublisher<TSplitter>& p) {
   p.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alLeft);
   p.Property("Beveled", &TSplitter::Beveled, &TSplitter::SetBeveled).Default(false);
   PublishColor(p);
+  PublishConstraints(p);
   p.Property("Cursor", &TControl::Cursor, &TControl::SetCursor).Type(TypeInfoTCursor()).Default(crHSplit);
   p.Property("MinSize", &TSplitter::MinSize, &TSplitter::SetMinSize).Default(30);
   PublishParentColor(p);

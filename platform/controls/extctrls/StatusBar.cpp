@@ -97,6 +97,9 @@ void TStatusBar::Paint() {
 void TStatusBar::Publish(TPublisher<TStatusBar>& p) {
   p.Property("Align", &TControl::Align, &TControl::SetAlign).Default(alBottom);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("AutoHint", &TStatusBar::AutoHint, &TStatusBar::SetAutoHint).Default(false);
   p.Property("Color", &TControl::Color, &TControl::SetColor)
       .Type(TypeInfoTColor())
@@ -105,6 +108,8 @@ void TStatusBar::Publish(TPublisher<TStatusBar>& p) {
   PublishEnabled(p);
   PublishFont(p);
   p.Property("Panels", &TStatusBar::Panels, &TStatusBar::SetPanels);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);
   PublishParentShowHint(p);

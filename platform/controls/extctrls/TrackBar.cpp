@@ -148,11 +148,16 @@ void TTrackBar::SetTickStyle(TTickStyle value) {
 void TTrackBar::Publish(TPublisher<TTrackBar>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishEnabled(p);
   p.Property("LineSize", &TTrackBar::LineSize, &TTrackBar::SetLineSize).Default(1);
   p.Property("Max", &TTrackBar::Max, &TTrackBar::SetMax).Default(10);
   p.Property("Min", &TTrackBar::Min, &TTrackBar::SetMin).Default(0);
   p.Property("Orientation", &TTrackBar::Orientation, &TTrackBar::SetOrientation).Default(trHorizontal);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentShowHint(p);
   p.Property("PageSize", &TTrackBar::PageSize, &TTrackBar::SetPageSize).Default(2);
   PublishPopupMenu(p);

@@ -34,6 +34,9 @@ void TDrawGrid::TopLeftChanged() {
 void TDrawGrid::Publish(TPublisher<TDrawGrid>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("BorderStyle", &TDrawGrid::BorderStyle, &TDrawGrid::SetBorderStyle)
       .Type(TypeInfoTBorderStyle())
       .Default(bsSingle);
@@ -56,6 +59,8 @@ void TDrawGrid::Publish(TPublisher<TDrawGrid>& p) {
   p.Property("Options", &TDrawGrid::Options, &TDrawGrid::SetOptions)
       .Default(static_cast<int32_t>(
           TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect}.ToOrdinal()));
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   // A grid has its own colour: not taking the parent's is the default.
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);

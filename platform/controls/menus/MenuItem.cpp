@@ -17,11 +17,6 @@ std::string StripHotkey(const std::string& caption) {
   return result;
 }
 
-PTypeInfo TypeInfoTHelpContext() {
-  static const TTypeInfo info = MakeOrdinalTypeInfo(tkInteger, "THelpContext", otSLong, -2147483647, 2147483647);
-  return &info;
-}
-
 PTypeInfo TypeInfoTImageIndex() {
   static const TTypeInfo info = MakeOrdinalTypeInfo(tkInteger, "TImageIndex", otSLong, INT32_MIN, INT32_MAX);
   return &info;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/classes/Component.h"
+#include "platform/controls/ControlTypes.h"
 #include "platform/controls/menus/ShortCuts.h"
 
 class TMenu;
@@ -21,8 +22,8 @@ class TClientActionLink;
 enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 MORVANE_ENUM_TYPEINFO(TMenuBreak, mbNone, mbBreak, mbBarBreak);
 
-// Named integer types of the items' properties, for their editors.
-PTypeInfo TypeInfoTHelpContext();
+// Named integer types of the items' properties, for their editors
+// (THelpContext is the controls' own, in ControlTypes.h).
 PTypeInfo TypeInfoTImageIndex();
 
 enum TMenuItemAutoFlag { maAutomatic, maManual, maParent };

@@ -88,7 +88,11 @@ void TButton::Messages(TMessageMap<TButton>& m) {
 
 void TButton::Publish(TPublisher<TButton>& p) {
   PublishAction(p);
+  PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("Cancel", &TButton::Cancel, &TButton::SetCancel).Default(false);
   PublishCaption(p);
   p.Property("Default", &TButton::Default, &TButton::SetDefault).Default(false);
@@ -97,6 +101,8 @@ void TButton::Publish(TPublisher<TButton>& p) {
   p.Property("ModalResult", &TButton::ModalResult, &TButton::SetModalResult)
       .Type(TypeInfoTModalResult())
       .Default(mrNone);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentFont(p);
   PublishParentShowHint(p);
   PublishPopupMenu(p);

@@ -48,7 +48,9 @@ void PublishButtonCommon(TPublisher<T>& p) {
   PublishColor(p);
   PublishEnabled(p);
   PublishFont(p);
+  PublishParentBiDiMode(p);
   PublishParentColor(p);
+  PublishParentDoubleBuffered(p);
   PublishParentFont(p);
   PublishParentShowHint(p);
   PublishPopupMenu(p);
@@ -118,7 +120,11 @@ void TCheckBox::Publish(TPublisher<TCheckBox>& p) {
       .Type(TypeInfoTLeftRight())
       .Default(taRightJustify);
   p.Property("AllowGrayed", &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed).Default(false);
+  PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("Checked", &TCheckBox::Checked, &TCheckBox::SetChecked).Stored(false);
   PublishButtonCommon(p);
   p.Property("State", &TCheckBox::State, &TCheckBox::SetState).Default(cbUnchecked);
@@ -176,7 +182,11 @@ void TRadioButton::Publish(TPublisher<TRadioButton>& p) {
   p.Property("Alignment", &TRadioButton::Alignment, &TRadioButton::SetAlignment)
       .Type(TypeInfoTLeftRight())
       .Default(taRightJustify);
+  PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishButtonCommon(p);
   p.Property("Checked", &TRadioButton::Checked, &TRadioButton::SetChecked).Default(false);
   PublishTabStop(p);

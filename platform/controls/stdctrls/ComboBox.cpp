@@ -222,7 +222,11 @@ void TComboBox::Messages(TMessageMap<TComboBox>& m) {
 
 void TComboBox::Publish(TPublisher<TComboBox>& p) {
   p.Property("Style", &TComboBox::Style, &TComboBox::SetStyle).Default(csDropDown);
+  PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishColor(p);
   p.Property("DropDownCount", &TComboBox::DropDownCount, &TComboBox::SetDropDownCount).Default(8);
   PublishEnabled(p);
@@ -230,6 +234,8 @@ void TComboBox::Publish(TPublisher<TComboBox>& p) {
   p.Property("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight);
   p.Property("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex).Default(-1);
   p.Property("Items", &TComboBox::Items, &TComboBox::SetItems);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);
   PublishParentShowHint(p);

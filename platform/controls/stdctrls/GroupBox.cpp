@@ -12,10 +12,15 @@ template <class T>
 void PublishGroupCommon(TPublisher<T>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishCaption(p);
   PublishColor(p);
   PublishEnabled(p);
   PublishFont(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentColor(p);
   PublishParentFont(p);
   PublishParentShowHint(p);

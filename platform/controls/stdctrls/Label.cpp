@@ -131,6 +131,8 @@ void TLabel::Publish(TPublisher<TLabel>& p) {
   PublishAlign(p);
   p.Property("Alignment", &TLabel::Alignment, &TLabel::SetAlignment).Default(taLeftJustify);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
   p.Property("AutoSize", &TLabel::AutoSize, &TLabel::SetAutoSize).Default(true);
   PublishCaption(p);
   PublishColor(p);
@@ -138,6 +140,7 @@ void TLabel::Publish(TPublisher<TLabel>& p) {
   p.Property("FocusControl", &TLabel::FocusControl, &TLabel::SetFocusControl);
   PublishFont(p);
   p.Property("Layout", &TLabel::Layout, &TLabel::SetLayout).Default(tlTop);
+  PublishParentBiDiMode(p);
   PublishParentColor(p);
   PublishParentFont(p);
   PublishParentShowHint(p);
@@ -150,6 +153,8 @@ void TLabel::Publish(TPublisher<TLabel>& p) {
   PublishOnClick(p);
   PublishOnDblClick(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
 }

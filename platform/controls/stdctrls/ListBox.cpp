@@ -313,6 +313,9 @@ void TListBox::Messages(TMessageMap<TListBox>& m) {
 void TListBox::Publish(TPublisher<TListBox>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishColor(p);
   p.Property("DragCursor", &TListBox::DragCursor, &TListBox::SetDragCursor).Type(TypeInfoTCursor()).Default(crDrag);
   p.Property("DragMode", &TListBox::DragMode, &TListBox::SetDragMode).Default(dmManual);
@@ -322,6 +325,8 @@ void TListBox::Publish(TPublisher<TListBox>& p) {
   p.Property("ItemHeight", &TListBox::ItemHeight, &TListBox::SetItemHeight);
   p.Property("Items", &TListBox::Items, &TListBox::SetItems);
   p.Property("MultiSelect", &TListBox::MultiSelect, &TListBox::SetMultiSelect).Default(false);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);
   PublishParentShowHint(p);

@@ -13,6 +13,9 @@ void PublishMemo(TPublisher<T>& p, Extra&& extra) {
   PublishAlign(p);
   p.Property("Alignment", &TCustomMemo::Alignment, &TCustomMemo::SetAlignment).Default(taLeftJustify);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle)
       .Type(TypeInfoTBorderStyle())
       .Default(bsSingle);
@@ -23,6 +26,8 @@ void PublishMemo(TPublisher<T>& p, Extra&& extra) {
   p.Property("HideSelection", &TCustomEdit::HideSelection, &TCustomEdit::SetHideSelection).Default(true);
   p.Property("Lines", &TCustomMemo::Lines, &TCustomMemo::SetLines);
   p.Property("MaxLength", &TCustomEdit::MaxLength, &TCustomEdit::SetMaxLength).Default(0);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   p.Property("ParentColor", &TControl::ParentColor, &TControl::SetParentColor).Default(false);
   PublishParentFont(p);
   PublishParentShowHint(p);

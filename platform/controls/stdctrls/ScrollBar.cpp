@@ -117,12 +117,17 @@ void TScrollBar::SetLargeChange(int32_t value) {
 void TScrollBar::Publish(TPublisher<TScrollBar>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishEnabled(p);
   p.Property("Kind", &TScrollBar::Kind, &TScrollBar::SetKind).Default(sbHorizontal);
   p.Property("LargeChange", &TScrollBar::LargeChange, &TScrollBar::SetLargeChange).Default(1);
   p.Property("Max", &TScrollBar::Max, &TScrollBar::SetMax).Default(100);
   p.Property("Min", &TScrollBar::Min, &TScrollBar::SetMin).Default(0);
   p.Property("PageSize", &TScrollBar::PageSize, &TScrollBar::SetPageSize);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentShowHint(p);
   PublishPopupMenu(p);
   p.Property("Position", &TScrollBar::Position, &TScrollBar::SetPosition).Default(0);

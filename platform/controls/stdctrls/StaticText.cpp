@@ -111,6 +111,9 @@ void TStaticText::Publish(TPublisher<TStaticText>& p) {
   PublishAlign(p);
   p.Property("Alignment", &TStaticText::Alignment, &TStaticText::SetAlignment).Default(taLeftJustify);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   p.Property("AutoSize", &TStaticText::AutoSize, &TStaticText::SetAutoSize).Default(true);
   p.Property("BorderStyle", &TStaticText::BorderStyle, &TStaticText::SetBorderStyle).Default(sbsNone);
   PublishCaption(p);
@@ -118,6 +121,8 @@ void TStaticText::Publish(TPublisher<TStaticText>& p) {
   PublishEnabled(p);
   p.Property("FocusControl", &TStaticText::FocusControl, &TStaticText::SetFocusControl);
   PublishFont(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishParentColor(p);
   PublishParentFont(p);
   PublishParentShowHint(p);

@@ -13,6 +13,8 @@ void PublishFocusKeyMouseEvents(TPublisher<T>& p) {
   PublishOnKeyPress(p);
   PublishOnKeyUp(p);
   PublishOnMouseDown(p);
+  PublishOnMouseEnter(p);
+  PublishOnMouseLeave(p);
   PublishOnMouseMove(p);
   PublishOnMouseUp(p);
 }

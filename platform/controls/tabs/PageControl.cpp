@@ -251,8 +251,13 @@ void TPageControl::Publish(TPublisher<TPageControl>& p) {
   p.Property("ActivePage", &TPageControl::ActivePage, &TPageControl::SetActivePage);
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishEnabled(p);
   PublishFont(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishTabsLayout(p);
   PublishTabsBehaviour(p);
 }

@@ -255,8 +255,13 @@ void TCustomTabControl::Paint() {
 void TTabControl::Publish(TPublisher<TTabControl>& p) {
   PublishAlign(p);
   PublishAnchors(p);
+  PublishBiDiMode(p);
+  PublishConstraints(p);
+  PublishDoubleBuffered(p);
   PublishEnabled(p);
   PublishFont(p);
+  PublishParentBiDiMode(p);
+  PublishParentDoubleBuffered(p);
   PublishTabsLayout(p);
   p.Property("Tabs", &TTabControl::Tabs, &TTabControl::SetTabs);
   // After Tabs, so that a stream sets the index once the tabs exist.

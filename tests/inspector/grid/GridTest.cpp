@@ -185,7 +185,9 @@ TEST_F(TGridTest, FilterDropsAndRelabelsPropertiesAtEveryLevel) {
   std::vector<std::string> components;
   Inspector->OnFilterProperty = [&](TPersistent* component, TPropertyEditor* editor, std::string& name,
                                     bool& accept) {
-    components.push_back(ObjectAs<TComponent>(component)->Name());
+    // Sub-properties are asked about with the object they belong to
+    // (a control's Margins ...); the components are what this test follows.
+    if (auto* asked = dynamic_cast<TComponent*>(component)) components.push_back(asked->Name());
     if (editor->GetName() == "Font") accept = false;
     if (name == "Width") name = "Width (pixels)";
   };
