@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/DesignHistory.h"
 #include "designer/ObjIntf.h"
 #include "platform/controls/menus/PopupMenu.h"
 #include "platform/core/Streams.h"
@@ -179,6 +180,9 @@ class TObjectEditor : public TObjEditor {
   TNotifyEvent OnDestroy;
   // Sender = the component just made by CreateComponentAt.
   TNotifyEvent OnCreateComponent;
+  // The undo and redo steps of this designer's form; goes with the designer,
+  // which goes with the form.
+  TDesignHistory History{this};
 
   // ---- TFormDesigner answers of a live designer -----------------------------
   void Notification(TPersistent* AComponent, TOperation Operation) override;
@@ -194,6 +198,8 @@ class TObjectEditor : public TObjEditor {
   TComponent* CreateComponent(TComponentClass ComponentClass, TComponent* Parent, int32_t Left,
                               int32_t Top, int32_t Width, int32_t Height) override;
   TComponent* GetRoot() override;
+  void BeginAction(const std::string& Name, THistoryScope Scope) override;
+  void EndAction() override;
 
   // ---- virtual operations, in the order of their slots ---------------------
   virtual void CallWndProcHook(CWPSTRUCT& CWP);
@@ -225,6 +231,9 @@ class TObjectEditor : public TObjEditor {
   void AddToSelection(TControl* Item, bool ClearFirst);
   void RemoveFromSelection(TControl* Item);
   void UnselectAll();
+  // Every control and every non-visual stand-in of the edited control, in
+  // the form's component order.
+  void SelectAll();
   void KeepSameParent(TControl* Reference);
   // Drops every hold on a component that is being freed, whoever frees it:
   // its selection item with the grab and the marks, a drag that shows it,

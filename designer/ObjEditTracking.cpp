@@ -164,6 +164,10 @@ void TObjectEditor::BeginMove(HWND Window, TControl* Control, TPoint Point) {
   KeepSameParent(Control);
   BeginTracking(Window, Point, dkMove);
   Grab->SetVisible(false);
+  // The whole drag is one step, however many moves live dragging makes; the
+  // drag's end, released or cancelled, closes it.
+  BeginAction("Move", hsBounds);
+  DragState.OnCancel = [this](bool) { EndAction(); };
   DragState.OnMove = [this](TPoint P) {
     if (DragState.Live) {
       MoveSelection(P.X - DragState.Current.X, P.Y - DragState.Current.Y);
@@ -190,6 +194,7 @@ void TObjectEditor::BeginMove(HWND Window, TControl* Control, TPoint Point) {
 
 void TObjectEditor::MoveSelection(int32_t DX, int32_t DY) {
   if (DX == 0 && DY == 0) return;
+  TDesignAction action(this, "Move", hsBounds);
   for (TControl* item : std::vector<TControl*>(Selection))
     item->SetBounds(item->Left() + DX, item->Top() + DY, item->Width(), item->Height());
   Modified();
@@ -197,6 +202,7 @@ void TObjectEditor::MoveSelection(int32_t DX, int32_t DY) {
 
 void TObjectEditor::ResizeSelection(int32_t DW, int32_t DH) {
   if (DW == 0 && DH == 0) return;
+  TDesignAction action(this, "Size", hsBounds);
   KeepSameParent(nullptr);
   for (TControl* item : std::vector<TControl*>(Selection))
     item->SetBounds(item->Left(), item->Top(), item->Width() + DW, item->Height() + DH);
@@ -253,6 +259,8 @@ void TObjectEditor::BeginSize(HWND Window, TPoint Anchor, TPoint Corner, TPoint 
                               int32_t FixedX, int32_t FixedY) {
   BeginTracking(Window, Anchor, dkSize);
   Grab->SetVisible(false);
+  BeginAction("Size", hsBounds);
+  DragState.OnCancel = [this](bool) { EndAction(); };
   DragState.Start = MousePoint;
   DragState.Current = Corner;
   DragState.FixedX = FixedX;

@@ -16,6 +16,10 @@
 
 class TObjInspector;
 
+// What a design action may change: only the bounds of controls, or anything
+// in the form. A designer that keeps an undo history captures accordingly.
+enum THistoryScope { hsBounds, hsForm };
+
 class TObjEditor : public TFormDesigner {
   MORVANE_CLASS(TObjEditor, TFormDesigner)
 
@@ -79,6 +83,13 @@ class TObjEditor : public TFormDesigner {
   // Frees every registered form, last first.
   virtual void FreeForms();
 
+  // Bracket one user action on the design (a committed property value, a
+  // component editor's verb), so that a designer keeping an undo history
+  // makes it one step. The base keeps no history and does nothing; brackets
+  // nest, the outermost counts. Use TDesignAction rather than calling these.
+  virtual void BeginAction(const std::string& Name, THistoryScope Scope);
+  virtual void EndAction();
+
   // Structural changes: the flag only, no inspector refresh, no event.
   void MarkModified() { IsModified = true; }
   // Hosts call it after saving.
@@ -116,6 +127,24 @@ class TObjInspector : public TForm {
   virtual void GetSelections(TComponentList* List);
   virtual void ComponentRenamed(TComponent* Component, const std::string& CurName,
                                 const std::string& NewName);
+};
+
+// One bracketed design action for the lifetime of the object; a null editor
+// brackets nothing.
+class TDesignAction {
+ public:
+  TDesignAction(TObjEditor* Editor, const std::string& Name, THistoryScope Scope = hsForm)
+      : FEditor(Editor) {
+    if (FEditor) FEditor->BeginAction(Name, Scope);
+  }
+  ~TDesignAction() {
+    if (FEditor) FEditor->EndAction();
+  }
+  TDesignAction(const TDesignAction&) = delete;
+  TDesignAction& operator=(const TDesignAction&) = delete;
+
+ private:
+  TObjEditor* FEditor;
 };
 
 using TSelectionChangedEvent = TEvent<void(TComponentList* List)>;

@@ -71,6 +71,8 @@ class TPropObject : public TObject {
   // The editor's value, read afresh every time.
   virtual std::string GetValue();
   virtual void SetValue(const std::string& Text);
+  // Runs the editor's own dialog (the ellipsis button, a double-click).
+  void EditValue();
 
   void SetExpanded(bool Value);
   // Reads the value; true when it differs from ValueText (which takes it).

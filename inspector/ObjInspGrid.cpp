@@ -198,7 +198,7 @@ void TPropGrid::ShowEditorForRow(TPropObject* Row) {
 }
 
 void TPropGrid::EditCurrentRow() {
-  if (Row() < VisibleCount()) VisibleRow(Row())->Editor->Edit();
+  if (Row() < VisibleCount()) VisibleRow(Row())->EditValue();
 }
 
 bool TPropGrid::SelectCell(int32_t ACol, int32_t ARow) {

@@ -46,7 +46,23 @@ void TPropObject::Create(TPropObject* Parent, TPropertyEditor* AEditor, const st
 
 std::string TPropObject::GetValue() { return Editor->GetValue(); }
 
-void TPropObject::SetValue(const std::string& Text) { Editor->SetValue(Text); }
+namespace {
+// A committed value is one design action: one undo step in a designer that
+// keeps a history. A rename gets its own name there.
+std::string ActionName(TPropertyEditor* Editor, const std::string& Caption) {
+  return Editor->GetName() == "Name" ? "Rename" : "Set " + Caption;
+}
+}  // namespace
+
+void TPropObject::SetValue(const std::string& Text) {
+  TDesignAction action(dynamic_cast<TObjEditor*>(Editor->Designer()), ActionName(Editor, Caption));
+  Editor->SetValue(Text);
+}
+
+void TPropObject::EditValue() {
+  TDesignAction action(dynamic_cast<TObjEditor*>(Editor->Designer()), ActionName(Editor, Caption));
+  Editor->Edit();
+}
 
 bool TPropObject::HasChildren() const { return Children->Count() > 0; }
 
