@@ -43,6 +43,8 @@ struct TDesignHistory::TState {
 
 struct TDesignHistory::TStep {
   std::string Name;
+  // Set while later actions with this key join the step.
+  const void* OpenKey = nullptr;
   std::unique_ptr<TState> Before;
   std::unique_ptr<TState> After;
 };
@@ -78,11 +80,14 @@ std::unique_ptr<TDesignHistory::TState> TDesignHistory::Capture(THistoryScope Sc
   return state;
 }
 
-void TDesignHistory::Begin(const std::string& Name, THistoryScope Scope) {
+void TDesignHistory::Begin(const std::string& Name, THistoryScope Scope, const void* MergeKey,
+                           bool KeepOpen) {
   if (FRestoring) return;
   if (FDepth++ > 0) return;
   FPendingName = Name;
   FPendingScope = Scope;
+  FPendingMergeKey = MergeKey;
+  FPendingKeepOpen = KeepOpen;
   NoteSavedPosition();
   FPendingBefore = Capture(Scope);
 }
@@ -92,6 +97,8 @@ void TDesignHistory::End() {
   if (--FDepth > 0) return;
   std::unique_ptr<TState> before = std::move(FPendingBefore);
   if (!before) return;
+  TStep* open = OpenStep();
+  if (open && open->OpenKey != FPendingMergeKey) open = nullptr;
   std::unique_ptr<TState> after;
   // A state that cannot be captured (the form went) records no step rather
   // than a step that could not be undone.
@@ -102,7 +109,11 @@ void TDesignHistory::End() {
   }
   if (!after) return;
   if (FPendingScope == hsForm) {
-    if (*before->Stream == *after->Stream) return;
+    if (*before->Stream == *after->Stream) {
+      // A final commit that changed nothing more still ends the open step.
+      if (open && !FPendingKeepOpen) open->OpenKey = nullptr;
+      return;
+    }
   } else {
     // Keep what the action changed. The action neither made nor freed
     // components, so both lists name the same ones in the same order.
@@ -118,11 +129,29 @@ void TDesignHistory::End() {
     before->Bounds = std::move(was);
     after->Bounds = std::move(is);
   }
+  const void* key = FPendingKeepOpen ? FPendingMergeKey : nullptr;
+  if (open && open->After->Scope == after->Scope) {
+    open->After = std::move(after);
+    open->OpenKey = key;
+    return;
+  }
+  CloseSteps();
   auto step = std::make_unique<TStep>();
   step->Name = FPendingName;
   step->Before = std::move(before);
   step->After = std::move(after);
+  step->OpenKey = key;
   Push(std::move(step));
+}
+
+TDesignHistory::TStep* TDesignHistory::OpenStep() const {
+  if (FPosition == 0 || FPosition != FSteps.size()) return nullptr;
+  TStep* top = FSteps[FPosition - 1].get();
+  return top->OpenKey ? top : nullptr;
+}
+
+void TDesignHistory::CloseSteps() {
+  if (FPosition > 0) FSteps[FPosition - 1]->OpenKey = nullptr;
 }
 
 void TDesignHistory::Push(std::unique_ptr<TStep> Step) {
@@ -142,6 +171,7 @@ std::string TDesignHistory::RedoName() const { return CanRedo() ? FSteps[FPositi
 
 void TDesignHistory::Undo() {
   if (!CanUndo() || FDepth > 0) return;
+  CloseSteps();
   NoteSavedPosition();
   --FPosition;
   Restore(*FSteps[FPosition]->Before);
@@ -149,6 +179,7 @@ void TDesignHistory::Undo() {
 
 void TDesignHistory::Redo() {
   if (!CanRedo() || FDepth > 0) return;
+  CloseSteps();
   NoteSavedPosition();
   ++FPosition;
   Restore(*FSteps[FPosition - 1]->After);

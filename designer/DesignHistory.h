@@ -41,8 +41,11 @@ class TDesignHistory {
 
   // Brackets one action. A bracket inside another joins the outer one, so a
   // command built of others (cut = copy + delete) is one step. End records
-  // a step when something changed; it never throws.
-  void Begin(const std::string& Name, THistoryScope Scope);
+  // a step when something changed; it never throws. An action whose
+  // MergeKey is that of the open last step joins that step; KeepOpen leaves
+  // the step open for the next one (see TObjEditor::BeginAction).
+  void Begin(const std::string& Name, THistoryScope Scope, const void* MergeKey = nullptr,
+             bool KeepOpen = false);
   void End();
   bool Recording() const { return FDepth > 0; }
 
@@ -81,5 +84,10 @@ class TDesignHistory {
   std::string FPendingName;
   THistoryScope FPendingScope = hsForm;
   std::unique_ptr<TState> FPendingBefore;
+  const void* FPendingMergeKey = nullptr;
+  bool FPendingKeepOpen = false;
+  // The step actions with this key still join; null when none may.
+  TStep* OpenStep() const;
+  void CloseSteps();
   bool FRestoring = false;
 };

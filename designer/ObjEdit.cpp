@@ -424,8 +424,9 @@ std::string TObjectEditor::GetComponentName(TComponent* Component) {
 
 TComponent* TObjectEditor::GetRoot() { return Form; }
 
-void TObjectEditor::BeginAction(const std::string& Name, THistoryScope Scope) {
-  History.Begin(Name, Scope);
+void TObjectEditor::BeginAction(const std::string& Name, THistoryScope Scope,
+                                const void* MergeKey, bool KeepOpen) {
+  History.Begin(Name, Scope, MergeKey, KeepOpen);
 }
 
 void TObjectEditor::EndAction() { History.End(); }

@@ -198,7 +198,8 @@ class TObjectEditor : public TObjEditor {
   TComponent* CreateComponent(TComponentClass ComponentClass, TComponent* Parent, int32_t Left,
                               int32_t Top, int32_t Width, int32_t Height) override;
   TComponent* GetRoot() override;
-  void BeginAction(const std::string& Name, THistoryScope Scope) override;
+  void BeginAction(const std::string& Name, THistoryScope Scope, const void* MergeKey = nullptr,
+                   bool KeepOpen = false) override;
   void EndAction() override;
 
   // ---- virtual operations, in the order of their slots ---------------------

@@ -32,7 +32,7 @@ void TObjEditor::Modified() {
 }
 
 void TObjEditor::Notification(TPersistent*, TOperation) {}
-void TObjEditor::BeginAction(const std::string&, THistoryScope) {}
+void TObjEditor::BeginAction(const std::string&, THistoryScope, const void*, bool) {}
 void TObjEditor::EndAction() {}
 void TObjEditor::PaintGrid() {}
 void TObjEditor::ValidateRename(TComponent*, const std::string&, const std::string&) {}

@@ -87,7 +87,13 @@ class TObjEditor : public TFormDesigner {
   // component editor's verb), so that a designer keeping an undo history
   // makes it one step. The base keeps no history and does nothing; brackets
   // nest, the outermost counts. Use TDesignAction rather than calling these.
-  virtual void BeginAction(const std::string& Name, THistoryScope Scope);
+  //
+  // A value that follows the typing (a caption updated at each key) is many
+  // actions but one step for the user: each such action passes the same
+  // MergeKey with KeepOpen, and the value's final commit passes it without;
+  // they all end in one step.
+  virtual void BeginAction(const std::string& Name, THistoryScope Scope,
+                           const void* MergeKey = nullptr, bool KeepOpen = false);
   virtual void EndAction();
 
   // Structural changes: the flag only, no inspector refresh, no event.
@@ -133,9 +139,10 @@ class TObjInspector : public TForm {
 // brackets nothing.
 class TDesignAction {
  public:
-  TDesignAction(TObjEditor* Editor, const std::string& Name, THistoryScope Scope = hsForm)
+  TDesignAction(TObjEditor* Editor, const std::string& Name, THistoryScope Scope = hsForm,
+                const void* MergeKey = nullptr, bool KeepOpen = false)
       : FEditor(Editor) {
-    if (FEditor) FEditor->BeginAction(Name, Scope);
+    if (FEditor) FEditor->BeginAction(Name, Scope, MergeKey, KeepOpen);
   }
   ~TDesignAction() {
     if (FEditor) FEditor->EndAction();

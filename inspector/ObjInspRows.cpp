@@ -52,15 +52,21 @@ namespace {
 std::string ActionName(TPropertyEditor* Editor, const std::string& Caption) {
   return Editor->GetName() == "Name" ? "Rename" : "Set " + Caption;
 }
+
+TObjEditor* DesignerOf(TPropertyEditor* Editor) {
+  return dynamic_cast<TObjEditor*>(Editor->Designer());
+}
 }  // namespace
 
 void TPropObject::SetValue(const std::string& Text) {
-  TDesignAction action(dynamic_cast<TObjEditor*>(Editor->Designer()), ActionName(Editor, Caption));
+  // The final commit of a value typed into this row: it closes the step
+  // that the row's live updates opened.
+  TDesignAction action(DesignerOf(Editor), ActionName(Editor, Caption), hsForm, this);
   Editor->SetValue(Text);
 }
 
 void TPropObject::EditValue() {
-  TDesignAction action(dynamic_cast<TObjEditor*>(Editor->Designer()), ActionName(Editor, Caption));
+  TDesignAction action(DesignerOf(Editor), ActionName(Editor, Caption));
   Editor->Edit();
 }
 
@@ -185,6 +191,9 @@ void TPropGrid::RefreshValues() {
 void TPropGrid::SetRowValue(int32_t Index, const std::string& Text, bool AutoOnly) {
   TPropObject* row = VisibleRow(Index);
   if (AutoOnly && !row->Editor->GetAttributes().Contains(paAutoUpdate)) return;
+  // A value that follows each key joins the row's open step.
+  TDesignAction action(DesignerOf(row->Editor), ActionName(row->Editor, row->Caption), hsForm, row,
+                       AutoOnly);
   row->SetValue(Text);
 }
 

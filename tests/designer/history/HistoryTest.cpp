@@ -228,3 +228,27 @@ TEST_F(History, SelectAllThenDeleteEmptiesTheFormAndOneUndoBringsItAllBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caption that follows each key is one step with its final commit; the
+// next edit of the same row is a step of its own.
+TEST_F(History, LiveUpdatesJoinTheirFinalCommitInOneStep) {
+  const int row = 0;
+  auto type = [&](const std::string& Caption, bool Live) {
+    TDesignAction action(Designer, "Set Caption", hsForm, &row, Live);
+    A->SetCaption(Caption);
+  };
+  type("C", true);
+  type("Ch", true);
+  type("Ch", false);
+  type("Cha", true);
+  type("Chan", false);
+  ASSERT_EQ(Designer->History.StepCount(), 2u);
+  Designer->History.Undo();
+  EXPECT_EQ(A->Caption(), "Ch");
+  Designer->History.Undo();
+  EXPECT_EQ(A->Caption(), "A");
+}
+
+}  // namespace
