@@ -140,6 +140,7 @@ void TObjectInspector::DrawCell(TObject* Sender, int32_t ACol, int32_t ARow, TRe
     return;
   }
   Rect.Left += 2;
+  if (!ValueIsDefault(row->Editor)) canvas->Font()->SetStyle(TFontStyles{fsBold});
   if (row->IsBoolean) {
     bool pushed = grid->CheckPressed && current;
     bool yes = row->IsTrue();

@@ -130,8 +130,11 @@ int CompareDeclaration(void* item1, void* item2) {
 }  // namespace
 
 void TPropGrid::BuildVisibleRows() {
+  // The rows opened by the last filter are gone with a fill, or closed again.
+  FFilterOpened.clear();
   if (Inspector && Inspector->SortByDeclaration) TopRows->Sort(&CompareDeclaration);
-  for (int32_t i = 0; i < TopRows->Count(); ++i) VisibleRows->Add(TopRows->Row(i));
+  for (int32_t i = 0; i < TopRows->Count(); ++i)
+    if (ShowsTopRow(TopRows->Row(i))) AddFilteredRow(TopRows->Row(i));
 }
 
 int32_t TPropGrid::InsertListed(TPropObject* Row, int32_t& Position) {
