@@ -48,6 +48,8 @@ constexpr LONG_PTR GrabHandleMark = 0x3020B;
 constexpr int32_t HandleSize = 5;
 // A FixedX / FixedY that pins nothing.
 constexpr int32_t NotFixed = 327670;
+// How near (in pixels) an edge or centre must come to a sibling's to snap.
+constexpr int32_t GuideReach = 4;
 
 class TObjectEditor;
 class TEditContainer;  // the stand-in of a non-visual component
@@ -67,6 +69,11 @@ struct TDesignDrag {
   int32_t FixedX = NotFixed;  // side handles: the coordinate that stays
   int32_t FixedY = NotFixed;
   bool Snap = true;           // snap to the grid relative to Origin
+  // Alignment guides: the control whose edges are matched with its
+  // siblings', its bounds at the press, and the guide lines drawn now.
+  TControl* Guided = nullptr;
+  TRect StartBounds;
+  std::vector<std::pair<TPoint, TPoint>> Guides;
   std::function<void(TPoint)> OnEnd;       // undraws the outline
   std::function<void()> OnUp;              // completes the drag on release
   std::function<void(TPoint)> OnMove;      // follows the mouse
@@ -157,6 +164,9 @@ class TObjectEditor : public TObjEditor {
 
   // ---- state --------------------------------------------------------------
   bool LiveDrag = false;       // move and size the controls while the mouse moves
+  // Moving and sizing snap edges and centres to those of sibling controls
+  // nearby, with a guide line, instead of snapping to the grid.
+  bool AlignmentGuides = false;
   TDesignDrag DragState;
   TWinControl* EditControl = nullptr;  // the design root
   HWND EditHandle = nullptr;
@@ -304,6 +314,13 @@ class TObjectEditor : public TObjEditor {
   void ReleaseDyingWindow();
   void PaintGridDots(HDC DC, const TRect& PaintRect);
   void DrawOutlines(TPoint P);
+  // The drag point moved so that the guided control lines up with a sibling
+  // within GuideReach; draws the guides that show it.
+  TPoint GuidedMovePoint(TPoint P);
+  TPoint GuidedSizePoint(TPoint P);
+  // Draws DragState.Guides in XOR: a second call erases them.
+  void DrawGuides();
+  void SetGuides(std::vector<std::pair<TPoint, TPoint>> Lines);
   void DrawBand(TPoint P);
   void SelectInBand();
   void ApplySize();

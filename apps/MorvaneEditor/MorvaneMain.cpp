@@ -353,6 +353,9 @@ TObjectEditor* TAppBuilder::NewDesignForm(const std::string& FileName) {
   Application->ProcessMessages();
   TObjectEditor* designer = CreateDesigner(form, GlobalInspector);
   designer->LiveDrag = true;
+  // Lining controls up with their neighbours is what users of the editor
+  // want more often than the grid.
+  designer->AlignmentGuides = true;
   designer->OnDestroy.Bind<&TAppBuilder::DesignerDestroyed>(this);
   FFormFiles->AddObject(FileName, designer);
   UpdateRunButtons();
