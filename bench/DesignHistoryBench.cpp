@@ -24,7 +24,7 @@ struct TLoadedSurface : TDesignSurface {
   }
   void SelectButtons(int count) const {
     Designer->UnselectAll();
-    for (int i = 1; i <= count; ++i) Designer->AddToSelection(Button(i * 5000 / count), false);
+    for (int i = 1; i <= count; ++i) Designer->AddToSelection(Button(i * 4750 / count), false);
   }
 };
 
