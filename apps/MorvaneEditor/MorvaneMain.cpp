@@ -4,6 +4,7 @@
 #include "apps/MorvaneEditor/FormText.h"
 #include "apps/MorvaneEditor/FormTextWindow.h"
 #include "apps/MorvaneEditor/RecentFiles.h"
+#include "apps/MorvaneEditor/StructureWindow.h"
 #include "apps/MorvaneEditor/MorvaneMainForm.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "apps/MorvaneEditor/TestForm.h"
@@ -55,6 +56,7 @@ void TAppBuilder::Publish(TPublisher<TAppBuilder>& p) {
   p.Method<&TAppBuilder::EditRedoItemClick>("EditRedoItemClick");
   p.Method<&TAppBuilder::EditSelectAllClick>("EditSelectAllClick");
   p.Method<&TAppBuilder::ViewSwapSourceFormItemClick>("ViewSwapSourceFormItemClick");
+  p.Method<&TAppBuilder::ViewStructureItemClick>("ViewStructureItemClick");
   p.Method<&TAppBuilder::ViewObjectInspectorClick>("ViewObjectInspectorClick");
   p.Method<&TAppBuilder::AdvSpeedButton1Click>("AdvSpeedButton1Click");
   p.Method<&TAppBuilder::AdvSpeedButton2Click>("AdvSpeedButton2Click");
@@ -275,6 +277,18 @@ void TAppBuilder::UpdateEditItems() {
   };
   show(EditUndoItem, "&Undo", d ? d->History.UndoName() : "");
   show(EditRedoItem, "&Redo", d ? d->History.RedoName() : "");
+  if (FStructure && FStructure->Visible()) FStructure->Sync(d);
+}
+
+void TAppBuilder::ViewStructureItemClick(TObject*) {
+  if (!FStructure) {
+    FStructure = new TStructureWindow(this);
+    // Beside the inspector, below it.
+    FStructure->SetLeft(0);
+    FStructure->SetTop(GlobalInspector ? GlobalInspector->Top() + GlobalInspector->Height() + 8 : 0);
+  }
+  FStructure->SetVisible(!FStructure->Visible());
+  UpdateEditItems();
 }
 
 void TAppBuilder::ViewObjectInspectorClick(TObject*) {

@@ -27,6 +27,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TComponentPalette;
 class TIniFile;
+class TStructureWindow;
 
 class TAppBuilder : public TForm {
   MORVANE_CLASS(TAppBuilder, TForm)
@@ -82,6 +83,7 @@ class TAppBuilder : public TForm {
   void EditRedoItemClick(TObject* Sender);
   void EditSelectAllClick(TObject* Sender);
   void ViewSwapSourceFormItemClick(TObject* Sender);
+  void ViewStructureItemClick(TObject* Sender);
   void ViewObjectInspectorClick(TObject* Sender);
   void AdvSpeedButton1Click(TObject* Sender);
   void AdvSpeedButton2Click(TObject* Sender);
@@ -92,10 +94,11 @@ class TAppBuilder : public TForm {
   // (file name and designer), and the form now in run mode.
   const TStringList* FormFiles() const { return FFormFiles; }
   TCustomForm* RunForm() const { return FRunForm; }
-  // Undo and Redo show the active designer's next steps; run when the
-  // program is idle, so the items and their shortcuts are right whenever
-  // the user reaches for them.
+  // Undo and Redo show the active designer's next steps, and the structure
+  // window its form; run when the program is idle, so the items and their
+  // shortcuts are right whenever the user reaches for them.
   void UpdateEditItems();
+  TStructureWindow* StructureWindow() const { return FStructure; }
   // Whether the designer's form file is kept in text.
   bool IsTextForm(TObjectEditor* Designer) const { return FTextForms.count(Designer) > 0; }
 
@@ -149,6 +152,8 @@ class TAppBuilder : public TForm {
   TClass FFormClass = nullptr;
   TCustomForm* FRunForm = nullptr;
   TObjectEditor* FRunDesigner = nullptr;
+  // Made when first shown; owned by this window.
+  TStructureWindow* FStructure = nullptr;
   // Designers whose form file is text; the others are binary.
   std::unordered_set<TObjectEditor*> FTextForms;
 };

@@ -281,6 +281,10 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
         ShortCut = 122
         OnClick = ViewObjectInspectorClick
       end
+      object ViewStructureItem: TMenuItem
+        Caption = 'S&tructure'
+        OnClick = ViewStructureItemClick
+      end
       object N14: TMenuItem
         Caption = '-'
       end
