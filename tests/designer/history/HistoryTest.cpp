@@ -235,9 +235,11 @@ namespace {
 // next edit of the same row is a step of its own.
 TEST_F(History, LiveUpdatesJoinTheirFinalCommitInOneStep) {
   const int row = 0;
+  // A form step reloads the form: the button is found again by name.
+  auto button = [this] { return dynamic_cast<TButton*>(Named("A")); };
   auto type = [&](const std::string& Caption, bool Live) {
     TDesignAction action(Designer, "Set Caption", hsForm, &row, Live);
-    A->SetCaption(Caption);
+    button()->SetCaption(Caption);
   };
   type("C", true);
   type("Ch", true);
@@ -246,9 +248,9 @@ TEST_F(History, LiveUpdatesJoinTheirFinalCommitInOneStep) {
   type("Chan", false);
   ASSERT_EQ(Designer->History.StepCount(), 2u);
   Designer->History.Undo();
-  EXPECT_EQ(A->Caption(), "Ch");
+  EXPECT_EQ(button()->Caption(), "Ch");
   Designer->History.Undo();
-  EXPECT_EQ(A->Caption(), "A");
+  EXPECT_EQ(button()->Caption(), "A");
 }
 
 }  // namespace
