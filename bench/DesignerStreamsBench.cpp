@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "BenchDesigner.h"
+#include "BenchForms.h"
 #include "designer/ObjEdit.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/controls/Controls.h"
@@ -22,62 +22,12 @@ namespace {
 
 void StartApplication() { StartDesignerApplication("DesignerStreamsBench"); }
 
-std::string ButtonText(int number, int left, int top, const std::string& indent) {
-  return indent + "object Button" + std::to_string(number) + ": TButton\n" + indent +
-         "  Left = " + std::to_string(left) + "\n" + indent + "  Top = " + std::to_string(top) +
-         "\n" + indent + "  Width = 60\n" + indent + "  Height = 20\n" + indent +
-         "  Caption = 'Button " + std::to_string(number) + "'\n" + indent +
-         "  OnClick = ButtonClick\n" + indent + "end\n";
-}
-
 // 500 top-level buttons, as a copy of them puts them on the clipboard.
 std::string ClipboardText() {
   std::string text;
   for (int i = 1; i <= 500; ++i) text += ButtonText(i, (i % 25) * 30, (i / 25) * 20, "");
   return text;
 }
-
-// A form file: 250 panels of 19 buttons, 5,000 components in all.
-std::string FormFile() {
-  std::string text = "object Form1: TForm\n  Left = 20\n  Top = 20\n  Width = 800\n"
-                     "  Height = 600\n  Caption = 'Designed'\n";
-  int number = 0;
-  for (int p = 1; p <= 250; ++p) {
-    text += "  object Panel" + std::to_string(p) + ": TPanel\n    Left = " +
-            std::to_string((p % 10) * 70) + "\n    Top = " + std::to_string((p / 10) * 20) +
-            "\n    Width = 68\n    Height = 400\n";
-    for (int b = 0; b < 19; ++b) text += ButtonText(++number, 2, 2 + b * 20, "    ");
-    text += "  end\n";
-  }
-  text += "end\n";
-  TStringStream source(text);
-  TMemoryStream resource;
-  ObjectTextToResource(source, resource);
-  auto path = std::filesystem::temp_directory_path() /
-              ("designer-streams-bench-" + std::to_string(::getpid()) + ".dfm");
-  resource.SaveToFile(path.string());
-  return path.string();
-}
-
-// A shown form with a designer attached.
-struct TDesignSurface {
-  TDesignSurface() : Form(new TForm(nullptr)), Designer(new TObjectEditor()) {
-    StartApplication();
-    Form->SetName("Form1");
-    Form->SetBounds(20, 20, 800, 600);
-    Form->Show();
-    QApplication::processEvents();
-    Designer->SetEditControl(Form);
-  }
-  ~TDesignSurface() {
-    Designer->SetEditControl(nullptr);
-    Designer->Free();
-    Form->Free();
-    QApplication::processEvents();
-  }
-  TForm* Form;
-  TObjectEditor* Designer;
-};
 
 void BM_PasteComponents(benchmark::State& state) {
   StartApplication();
@@ -97,7 +47,7 @@ BENCHMARK(BM_PasteComponents)->Unit(benchmark::kMillisecond);
 void BM_LoadFromFile(benchmark::State& state) {
   StartApplication();
   TDesignSurface surface;
-  const std::string path = FormFile();
+  const std::string path = FormFile("designer-streams-bench");
   for (auto _ : state) {
     surface.Designer->LoadFromFile(path);
     QApplication::processEvents();
@@ -110,7 +60,7 @@ BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond);
 void BM_SaveToFile(benchmark::State& state) {
   StartApplication();
   TDesignSurface surface;
-  const std::string path = FormFile();
+  const std::string path = FormFile("designer-streams-bench");
   surface.Designer->LoadFromFile(path);
   for (auto _ : state) surface.Designer->SaveToFile(path);
   std::filesystem::remove(path);

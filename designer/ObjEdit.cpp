@@ -199,6 +199,9 @@ TObjectEditor::~TObjectEditor() {
 void TObjectEditor::SetEditControl(TWinControl* Control) {
   if (Control == EditControl) return;
   TWinControl* old = EditControl;
+  // Steps recorded on another control, or before a run of the form that may
+  // have changed it, cannot be restored exactly.
+  History.Clear();
   try {
     if (old) {
       // Gives back in the reverse order of installing, so that a form that is
@@ -420,3 +423,10 @@ std::string TObjectEditor::GetComponentName(TComponent* Component) {
 }
 
 TComponent* TObjectEditor::GetRoot() { return Form; }
+
+void TObjectEditor::BeginAction(const std::string& Name, THistoryScope Scope,
+                                const void* MergeKey, bool KeepOpen) {
+  History.Begin(Name, Scope, MergeKey, KeepOpen);
+}
+
+void TObjectEditor::EndAction() { History.End(); }

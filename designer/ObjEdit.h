@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "designer/DesignHistory.h"
 #include "designer/ObjIntf.h"
 #include "platform/controls/menus/PopupMenu.h"
 #include "platform/core/Streams.h"
@@ -47,6 +48,8 @@ constexpr LONG_PTR GrabHandleMark = 0x3020B;
 constexpr int32_t HandleSize = 5;
 // A FixedX / FixedY that pins nothing.
 constexpr int32_t NotFixed = 327670;
+// How near (in pixels) an edge or centre must come to a sibling's to snap.
+constexpr int32_t GuideReach = 4;
 
 class TObjectEditor;
 class TEditContainer;  // the stand-in of a non-visual component
@@ -66,6 +69,11 @@ struct TDesignDrag {
   int32_t FixedX = NotFixed;  // side handles: the coordinate that stays
   int32_t FixedY = NotFixed;
   bool Snap = true;           // snap to the grid relative to Origin
+  // Alignment guides: the control whose edges are matched with its
+  // siblings', its bounds at the press, and the guide lines drawn now.
+  TControl* Guided = nullptr;
+  TRect StartBounds;
+  std::vector<std::pair<TPoint, TPoint>> Guides;
   std::function<void(TPoint)> OnEnd;       // undraws the outline
   std::function<void()> OnUp;              // completes the drag on release
   std::function<void(TPoint)> OnMove;      // follows the mouse
@@ -156,6 +164,9 @@ class TObjectEditor : public TObjEditor {
 
   // ---- state --------------------------------------------------------------
   bool LiveDrag = false;       // move and size the controls while the mouse moves
+  // Moving and sizing snap edges and centres to those of sibling controls
+  // nearby, with a guide line, instead of snapping to the grid.
+  bool AlignmentGuides = false;
   TDesignDrag DragState;
   TWinControl* EditControl = nullptr;  // the design root
   HWND EditHandle = nullptr;
@@ -179,6 +190,9 @@ class TObjectEditor : public TObjEditor {
   TNotifyEvent OnDestroy;
   // Sender = the component just made by CreateComponentAt.
   TNotifyEvent OnCreateComponent;
+  // The undo and redo steps of this designer's form; goes with the designer,
+  // which goes with the form.
+  TDesignHistory History{this};
 
   // ---- TFormDesigner answers of a live designer -----------------------------
   void Notification(TPersistent* AComponent, TOperation Operation) override;
@@ -194,6 +208,9 @@ class TObjectEditor : public TObjEditor {
   TComponent* CreateComponent(TComponentClass ComponentClass, TComponent* Parent, int32_t Left,
                               int32_t Top, int32_t Width, int32_t Height) override;
   TComponent* GetRoot() override;
+  void BeginAction(const std::string& Name, THistoryScope Scope, const void* MergeKey = nullptr,
+                   bool KeepOpen = false) override;
+  void EndAction() override;
 
   // ---- virtual operations, in the order of their slots ---------------------
   virtual void CallWndProcHook(CWPSTRUCT& CWP);
@@ -225,6 +242,9 @@ class TObjectEditor : public TObjEditor {
   void AddToSelection(TControl* Item, bool ClearFirst);
   void RemoveFromSelection(TControl* Item);
   void UnselectAll();
+  // Every control and every non-visual stand-in of the edited control, in
+  // the form's component order.
+  void SelectAll();
   void KeepSameParent(TControl* Reference);
   // Drops every hold on a component that is being freed, whoever frees it:
   // its selection item with the grab and the marks, a drag that shows it,
@@ -294,6 +314,13 @@ class TObjectEditor : public TObjEditor {
   void ReleaseDyingWindow();
   void PaintGridDots(HDC DC, const TRect& PaintRect);
   void DrawOutlines(TPoint P);
+  // The drag point moved so that the guided control lines up with a sibling
+  // within GuideReach; draws the guides that show it.
+  TPoint GuidedMovePoint(TPoint P);
+  TPoint GuidedSizePoint(TPoint P);
+  // Draws DragState.Guides in XOR: a second call erases them.
+  void DrawGuides();
+  void SetGuides(std::vector<std::pair<TPoint, TPoint>> Lines);
   void DrawBand(TPoint P);
   void SelectInBand();
   void ApplySize();

@@ -71,6 +71,7 @@ void TObjectEditor::PasteFromClipboard() {
   if (!EditControl) return;
   std::string Text;
   if (!ClipboardText(Text)) return;
+  TDesignAction action(this, "Paste");
   // Everything is converted before anything is created, so that text that is
   // not in the component format leaves the form as it was. The clipboard's
   // NUL ends the text already; the parser takes a NUL for a bad character.
@@ -125,6 +126,7 @@ void TObjectEditor::PasteFromClipboard() {
 
 void TObjectEditor::DeleteSelection() {
   if (!EditControl) return;
+  TDesignAction action(this, "Delete");
   // Freeing a control frees the controls inside it, so only the top-most
   // items are freed, each once; the list is taken before anything goes.
   const std::vector<TControl*> Doomed = TopMostItems(Selection);
@@ -147,6 +149,7 @@ void TObjectEditor::DeleteSelection() {
 }
 
 void TObjectEditor::CutToClipboard() {
+  TDesignAction action(this, "Cut");
   CopyToClipboard();
   DeleteSelection();
 }

@@ -60,6 +60,7 @@ int32_t GroupSize(const std::vector<TControl*>& Items, uint8_t Code, int32_t Typ
 }  // namespace
 
 void TObjectEditor::AlignSelection(uint8_t Code) {
+  TDesignAction action(this, "Align", hsBounds);
   // With only two items both stay, even on different parents: the second
   // then takes the first's value in its own parent's coordinates.
   if (Selection.size() > 2) KeepSameParent(nullptr);
@@ -109,6 +110,7 @@ void TObjectEditor::AlignSelection(uint8_t Code) {
 }
 
 void TObjectEditor::CenterSelection(uint8_t Code) {
+  TDesignAction action(this, "Align", hsBounds);
   KeepSameParent(nullptr);
   UnselectContainers();
   if (Selection.empty()) return;
@@ -132,6 +134,7 @@ void TObjectEditor::CenterSelection(uint8_t Code) {
 void TObjectEditor::SizeSelection(uint8_t WidthCode, uint8_t HeightCode, int32_t Width,
                                   int32_t Height) {
   if (Selection.size() < 2) return;
+  TDesignAction action(this, "Size", hsBounds);
   KeepSameParent(nullptr);
   const bool widthChanges = WidthCode != scNoChange;
   const bool heightChanges = HeightCode != scNoChange;
@@ -145,6 +148,7 @@ void TObjectEditor::SizeSelection(uint8_t WidthCode, uint8_t HeightCode, int32_t
 }
 
 void TObjectEditor::AlignToGrid() {
+  TDesignAction action(this, "Align to Grid", hsBounds);
   for (TControl* item : std::vector<TControl*>(Selection)) {
     if (!item->Parent()) continue;  // a container of a non-visual component
     // Snapped on the design surface's grid, which the parent's own origin
@@ -162,6 +166,7 @@ void TObjectEditor::AlignToGrid() {
 }
 
 void TObjectEditor::BringToFront() {
+  TDesignAction action(this, "Bring to Front");
   for (TControl* item : std::vector<TControl*>(Selection))
     if (!IsContainerItem(*this, item)) item->BringToFront();
   // The stand-ins of non-visual components stay above every control.
@@ -172,6 +177,7 @@ void TObjectEditor::BringToFront() {
 }
 
 void TObjectEditor::SendToBack() {
+  TDesignAction action(this, "Send to Back");
   for (TControl* item : std::vector<TControl*>(Selection)) item->SendToBack();
   MarkModified();
 }

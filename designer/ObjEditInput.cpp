@@ -106,7 +106,10 @@ void TObjectEditor::LButtonDblClk(MSG& Msg) {
   if (!hit || hit == EditControl) return;
   Eat(Msg);
   AddToSelection(hit, true);
-  if (Grab->Visible && Grab->ComponentEditor) Grab->ComponentEditor->Edit();
+  if (Grab->Visible && Grab->ComponentEditor) {
+    TDesignAction action(this, "Edit");
+    Grab->ComponentEditor->Edit();
+  }
 }
 
 void TObjectEditor::KeyDown(MSG& Msg) {
@@ -143,6 +146,14 @@ void TObjectEditor::KeyDown(MSG& Msg) {
       moveBy(dx, dy);
     else if (shiftCtrl)
       moveBy(dx * GridX, dy * GridY);
+    return;
+  }
+  // The usual keys of undo and redo, where the user works.
+  if (key == 'Z' && (ctrlOnly || shiftCtrl)) {
+    if (ctrlOnly)
+      History.Undo();
+    else
+      History.Redo();
     return;
   }
   switch (key) {

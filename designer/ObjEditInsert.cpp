@@ -86,6 +86,7 @@ void TObjectEditor::BeginInsert(HWND Window, TPoint P) {
 }
 
 void TObjectEditor::PlaceNewComponent() {
+  TDesignAction action(this, "Place");
   const TPoint& A = DragState.Origin;
   const TPoint& B = DragState.Current;
   TRect R{std::min(A.X, B.X), std::min(A.Y, B.Y), std::max(A.X, B.X), std::max(A.Y, B.Y)};

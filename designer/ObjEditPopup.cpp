@@ -59,6 +59,7 @@ TPopupMenu* TObjectEditor::CreatePopupMenu() {
     uint8_t horz = acNone;
     uint8_t vert = acNone;
     if (ShowAlignDialogProc) ShowAlignDialogProc(horz, vert);
+    TDesignAction action(this, "Align", hsBounds);
     // Horizontal first, as the dialog lists it.
     if (horz != acNone) AlignSelection(horz);
     if (vert != acNone) AlignSelection(vert);
@@ -80,10 +81,12 @@ TPopupMenu* TObjectEditor::CreatePopupMenu() {
         if (c->ControlStyle().Contains(csAcceptsControls))
           container = dynamic_cast<TWinControl*>(c);
     if (!container) container = EditControl;
+    TDesignAction action(this, "Tab Order");
     if (container && EditTabOrderProc && EditTabOrderProc(container)) Modified();
   }));
   items->Add(NewItem(LoadStr(sCreationOrderMenu), 0, [this](TObject*) {
     // Only the stream order changes: nothing the inspector shows.
+    TDesignAction action(this, "Creation Order");
     if (EditControl && EditCreationOrderProc && EditCreationOrderProc(EditControl))
       MarkModified();
   }));
@@ -107,8 +110,10 @@ void TObjectEditor::ShowPopupMenu(TPoint ScreenPoint) {
     for (int32_t i = verbs - 1; i >= 0; --i)
       items->Insert(0, NewItem(editor->GetVerb(i), i + 1, [this](TObject* Sender) {
         // The editor of the component grabbed now: the one the verbs came from.
-        if (Grab->ComponentEditor)
-          Grab->ComponentEditor->ExecuteVerb(static_cast<TMenuItem*>(Sender)->Tag() - 1);
+        if (!Grab->ComponentEditor) return;
+        auto* item = static_cast<TMenuItem*>(Sender);
+        TDesignAction action(this, StripHotkey(item->Caption()));
+        Grab->ComponentEditor->ExecuteVerb(item->Tag() - 1);
       }));
   }
   PopupMenu->Popup(ScreenPoint.X, ScreenPoint.Y);

@@ -40,6 +40,20 @@ void TObjectEditor::RemoveFromSelection(TControl* Item) {
   if (Selection.size() == 1) GrabOnlyItem();
 }
 
+void TObjectEditor::SelectAll() {
+  if (!EditControl || !Form) return;
+  UnselectAll();
+  for (int32_t i = 0; i < Form->ComponentCount(); ++i) {
+    TComponent* component = Form->Components(i);
+    auto* control = dynamic_cast<TControl*>(component);
+    if (control && control != EditControl && EditControl->ContainsControl(control))
+      AddToSelection(control, false);
+    else if (!control)
+      AddToSelection(ContainerFor(component), false);
+  }
+  NotifySelection();
+}
+
 void TObjectEditor::GrabOnlyItem() {
   TControl* remaining = Selection.front();
   // The last one's mark painter goes: one item shows handles, not marks.

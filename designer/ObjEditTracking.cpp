@@ -2,6 +2,7 @@
 
 #include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
+#include "designer/OutlineCanvas.h"
 #include "platform/graphics/Canvas.h"
 
 // The drag frame shared by moving, sizing, the rubber band and placing.
@@ -26,49 +27,6 @@ TRect Moved(TRect r, int32_t dx, int32_t dy) {
   return Rect(r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy);
 }
 
-// A DC on the window's overlay that takes client coordinates and stays
-// inside the client area.
-HDC GetDrawDC(HWND window) {
-  HDC dc = GetWindowDC(window);
-  RECT frame;
-  GetWindowRect(window, &frame);
-  POINT client{0, 0};
-  ClientToScreen(window, &client);
-  SetViewportOrgEx(dc, client.X - frame.Left, client.Y - frame.Top, nullptr);
-  RECT area;
-  GetClientRect(window, &area);
-  IntersectClipRect(dc, area.Left, area.Top, area.Right, area.Bottom);
-  return dc;
-}
-
-// The dotted XOR pen that every outline is drawn with; the DC goes with it.
-class TOutlineCanvas {
- public:
-  TOutlineCanvas(HWND window, TColor colour) : FWindow(window), FDC(GetDrawDC(window)) {
-    // In XOR from the start, so that each outline does not hand what was
-    // drawn so far over to the overlay on its own: the release does, once.
-    SetROP2(FDC, R2_XORPEN);
-    FCanvas.SetHandle(FDC);
-    FCanvas.Brush()->SetStyle(bsClear);
-    FCanvas.Pen()->SetMode(pmXor);
-    FCanvas.Pen()->SetColor(colour);
-    FCanvas.Pen()->SetStyle(psDot);
-  }
-  ~TOutlineCanvas() {
-    FCanvas.SetHandle(nullptr);
-    ReleaseDC(FWindow, FDC);
-  }
-  TOutlineCanvas(const TOutlineCanvas&) = delete;
-  TOutlineCanvas& operator=(const TOutlineCanvas&) = delete;
-
-  void Outline(const TRect& r) { FCanvas.Rectangle(r.Left, r.Top, r.Right + 1, r.Bottom + 1); }
-
- private:
-  HWND FWindow;
-  HDC FDC;
-  TCanvas FCanvas;
-};
-
 // The mouse cannot leave the drag window, and the window hears every move.
 void ConfineAndCapture(HWND window) {
   RECT area;
@@ -81,6 +39,7 @@ void ConfineAndCapture(HWND window) {
   ClipCursor(&screen);
   SetCapture(window);
 }
+
 
 }  // namespace
 
@@ -95,6 +54,8 @@ void TObjectEditor::BeginTracking(HWND Window, TPoint Point, TDragKind Kind) {
   DragState.Start = DragState.Current = DragState.Origin = Point;
   DragState.FixedX = DragState.FixedY = NotFixed;
   DragState.Snap = true;
+  DragState.Guided = nullptr;
+  DragState.Guides.clear();
   DragState.OnEnd = nullptr;
   DragState.OnUp = nullptr;
   DragState.OnMove = nullptr;
@@ -144,6 +105,7 @@ void TObjectEditor::EndTracking() {
   ClipCursor(nullptr);
   ReleaseCapture();
   if (DragState.OnEnd) DragState.OnEnd(DragState.Current);
+  SetGuides({});
   DragState.Kind = dkNone;
 }
 
@@ -164,7 +126,17 @@ void TObjectEditor::BeginMove(HWND Window, TControl* Control, TPoint Point) {
   KeepSameParent(Control);
   BeginTracking(Window, Point, dkMove);
   Grab->SetVisible(false);
+  // The whole drag is one step, however many moves live dragging makes; the
+  // drag's end, released or cancelled, closes it.
+  BeginAction("Move", hsBounds);
+  DragState.OnCancel = [this](bool) { EndAction(); };
+  if (AlignmentGuides && Control->Parent()) {
+    DragState.Guided = Control;
+    DragState.StartBounds = Control->BoundsRect();
+    DragState.Snap = false;
+  }
   DragState.OnMove = [this](TPoint P) {
+    P = GuidedMovePoint(P);
     if (DragState.Live) {
       MoveSelection(P.X - DragState.Current.X, P.Y - DragState.Current.Y);
     } else {
@@ -190,6 +162,7 @@ void TObjectEditor::BeginMove(HWND Window, TControl* Control, TPoint Point) {
 
 void TObjectEditor::MoveSelection(int32_t DX, int32_t DY) {
   if (DX == 0 && DY == 0) return;
+  TDesignAction action(this, "Move", hsBounds);
   for (TControl* item : std::vector<TControl*>(Selection))
     item->SetBounds(item->Left() + DX, item->Top() + DY, item->Width(), item->Height());
   Modified();
@@ -197,6 +170,7 @@ void TObjectEditor::MoveSelection(int32_t DX, int32_t DY) {
 
 void TObjectEditor::ResizeSelection(int32_t DW, int32_t DH) {
   if (DW == 0 && DH == 0) return;
+  TDesignAction action(this, "Size", hsBounds);
   KeepSameParent(nullptr);
   for (TControl* item : std::vector<TControl*>(Selection))
     item->SetBounds(item->Left(), item->Top(), item->Width() + DW, item->Height() + DH);
@@ -253,6 +227,14 @@ void TObjectEditor::BeginSize(HWND Window, TPoint Anchor, TPoint Corner, TPoint 
                               int32_t FixedX, int32_t FixedY) {
   BeginTracking(Window, Anchor, dkSize);
   Grab->SetVisible(false);
+  BeginAction("Size", hsBounds);
+  DragState.OnCancel = [this](bool) { EndAction(); };
+  // Sized in its parent's window, a control lines up with its siblings.
+  TControl* sized = Grab->Control;
+  if (AlignmentGuides && sized && sized->Parent() && sized->Parent()->Handle() == Window) {
+    DragState.Guided = sized;
+    DragState.Snap = false;
+  }
   DragState.Start = MousePoint;
   DragState.Current = Corner;
   DragState.FixedX = FixedX;
@@ -263,7 +245,7 @@ void TObjectEditor::BeginSize(HWND Window, TPoint Anchor, TPoint Corner, TPoint 
     return P;
   };
   DragState.OnMove = [this, pinned](TPoint P) {
-    TPoint v = pinned(P);
+    TPoint v = GuidedSizePoint(pinned(P));
     if (v == DragState.Current) return;
     if (DragState.Live) {
       DragState.Current = v;

@@ -32,6 +32,8 @@ void TObjEditor::Modified() {
 }
 
 void TObjEditor::Notification(TPersistent*, TOperation) {}
+void TObjEditor::BeginAction(const std::string&, THistoryScope, const void*, bool) {}
+void TObjEditor::EndAction() {}
 void TObjEditor::PaintGrid() {}
 void TObjEditor::ValidateRename(TComponent*, const std::string&, const std::string&) {}
 TMethod TObjEditor::CreateMethod(const std::string&, PTypeData) { return TMethod{}; }

@@ -16,6 +16,10 @@
 
 class TObjInspector;
 
+// What a design action may change: only the bounds of controls, or anything
+// in the form. A designer that keeps an undo history captures accordingly.
+enum THistoryScope { hsBounds, hsForm };
+
 class TObjEditor : public TFormDesigner {
   MORVANE_CLASS(TObjEditor, TFormDesigner)
 
@@ -79,6 +83,19 @@ class TObjEditor : public TFormDesigner {
   // Frees every registered form, last first.
   virtual void FreeForms();
 
+  // Bracket one user action on the design (a committed property value, a
+  // component editor's verb), so that a designer keeping an undo history
+  // makes it one step. The base keeps no history and does nothing; brackets
+  // nest, the outermost counts. Use TDesignAction rather than calling these.
+  //
+  // A value that follows the typing (a caption updated at each key) is many
+  // actions but one step for the user: each such action passes the same
+  // MergeKey with KeepOpen, and the value's final commit passes it without;
+  // they all end in one step.
+  virtual void BeginAction(const std::string& Name, THistoryScope Scope,
+                           const void* MergeKey = nullptr, bool KeepOpen = false);
+  virtual void EndAction();
+
   // Structural changes: the flag only, no inspector refresh, no event.
   void MarkModified() { IsModified = true; }
   // Hosts call it after saving.
@@ -116,6 +133,25 @@ class TObjInspector : public TForm {
   virtual void GetSelections(TComponentList* List);
   virtual void ComponentRenamed(TComponent* Component, const std::string& CurName,
                                 const std::string& NewName);
+};
+
+// One bracketed design action for the lifetime of the object; a null editor
+// brackets nothing.
+class TDesignAction {
+ public:
+  TDesignAction(TObjEditor* Editor, const std::string& Name, THistoryScope Scope = hsForm,
+                const void* MergeKey = nullptr, bool KeepOpen = false)
+      : FEditor(Editor) {
+    if (FEditor) FEditor->BeginAction(Name, Scope, MergeKey, KeepOpen);
+  }
+  ~TDesignAction() {
+    if (FEditor) FEditor->EndAction();
+  }
+  TDesignAction(const TDesignAction&) = delete;
+  TDesignAction& operator=(const TDesignAction&) = delete;
+
+ private:
+  TObjEditor* FEditor;
 };
 
 using TSelectionChangedEvent = TEvent<void(TComponentList* List)>;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "designer/ObjIntf.h"
 #include "platform/controls/grids/DrawGrid.h"
@@ -32,6 +33,7 @@ class TTabSheet;
 class TPopupMenu;
 class TMenuItem;
 class TBitmap;
+class TEdit;
 
 // Sizes of the inspector's bitmaps.
 constexpr int32_t CheckButtonWidth = 21;
@@ -71,6 +73,8 @@ class TPropObject : public TObject {
   // The editor's value, read afresh every time.
   virtual std::string GetValue();
   virtual void SetValue(const std::string& Text);
+  // Runs the editor's own dialog (the ellipsis button, a double-click).
+  void EditValue();
 
   void SetExpanded(bool Value);
   // Reads the value; true when it differs from ValueText (which takes it).
@@ -186,6 +190,10 @@ class TPropGrid : public TDrawGrid {
   // The row model.
   void ClearRows();
   void BuildVisibleRows();
+  // Keeps the rows whose caption contains Text (any case), and those with a
+  // sub-property that does, shown open; empty shows every row.
+  void SetFilterText(const std::string& Text);
+  const std::string& FilterText() const { return FFilterText; }
   void InsertChildRows(TPropObject* Row);
   void RemoveChildRows(TPropObject* Row);
   void RefreshValues();
@@ -219,6 +227,12 @@ class TPropGrid : public TDrawGrid {
   int32_t InsertListed(TPropObject* Row, int32_t& Position);
   void RemoveListed(TPropObject* Row, int32_t Position);
   void SetCursorNow(TCursor Shape);
+  bool ShowsTopRow(TPropObject* Row) const;
+  void AddFilteredRow(TPropObject* Row);
+  // Lower case.
+  std::string FFilterText;
+  // Rows the filter opened to show a matching sub-property.
+  std::vector<TPropObject*> FFilterOpened;
 };
 
 // The grid of the Events page.
@@ -308,6 +322,9 @@ class TObjectInspector : public TObjInspector {
   TObjEditor* DefaultDesigner = nullptr;
   TPropGrid* PropGrid = nullptr;
   TMethodGrid* MethodGrid = nullptr;
+  // The search boxes above the rows of each page.
+  TEdit* PropFilter = nullptr;
+  TEdit* MethodFilter = nullptr;
   TComponent* Root = nullptr;
   TCompsCombo* Selector = nullptr;
   // Components inserted between BeginUpdate and EndUpdate.
@@ -350,6 +367,7 @@ class TObjectInspector : public TObjInspector {
   std::string FormatSelectorEntry(TComponent* Component, const std::string& Name);
   void AddToSelector(TComponent* Component);
   void SetStayOnTop(bool Value);
+  TEdit* MakeFilterBox(TTabSheet* Sheet, TPropGrid* Grid, const std::string& Name);
   // The grid being filled, valid only while a fill runs.
   TPropGrid* FillingGrid() const { return FFillGrid; }
 
@@ -365,6 +383,10 @@ class TObjectInspector : public TObjInspector {
   TPropGrid* FFillGrid = nullptr;
   TClass FFillRowClass = nullptr;
 };
+
+// True when the editor's value (of its first component) is its property's
+// default: what a form file would not write. Other values are drawn in bold.
+bool ValueIsDefault(TPropertyEditor* Editor);
 
 // Unit start-up: the inspector's bitmaps (they come from the program's
 // resources when it has them) and the form resource. Shut-down releases them.

@@ -140,6 +140,7 @@ void TObjectInspector::DrawCell(TObject* Sender, int32_t ACol, int32_t ARow, TRe
     return;
   }
   Rect.Left += 2;
+  if (!ValueIsDefault(row->Editor)) canvas->Font()->SetStyle(TFontStyles{fsBold});
   if (row->IsBoolean) {
     bool pushed = grid->CheckPressed && current;
     bool yes = row->IsTrue();
@@ -198,7 +199,7 @@ void TPropGrid::ShowEditorForRow(TPropObject* Row) {
 }
 
 void TPropGrid::EditCurrentRow() {
-  if (Row() < VisibleCount()) VisibleRow(Row())->Editor->Edit();
+  if (Row() < VisibleCount()) VisibleRow(Row())->EditValue();
 }
 
 bool TPropGrid::SelectCell(int32_t ACol, int32_t ARow) {

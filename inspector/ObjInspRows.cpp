@@ -46,7 +46,29 @@ void TPropObject::Create(TPropObject* Parent, TPropertyEditor* AEditor, const st
 
 std::string TPropObject::GetValue() { return Editor->GetValue(); }
 
-void TPropObject::SetValue(const std::string& Text) { Editor->SetValue(Text); }
+namespace {
+// A committed value is one design action: one undo step in a designer that
+// keeps a history. A rename gets its own name there.
+std::string ActionName(TPropertyEditor* Editor, const std::string& Caption) {
+  return Editor->GetName() == "Name" ? "Rename" : "Set " + Caption;
+}
+
+TObjEditor* DesignerOf(TPropertyEditor* Editor) {
+  return dynamic_cast<TObjEditor*>(Editor->Designer());
+}
+}  // namespace
+
+void TPropObject::SetValue(const std::string& Text) {
+  // The final commit of a value typed into this row: it closes the step
+  // that the row's live updates opened.
+  TDesignAction action(DesignerOf(Editor), ActionName(Editor, Caption), hsForm, this);
+  Editor->SetValue(Text);
+}
+
+void TPropObject::EditValue() {
+  TDesignAction action(DesignerOf(Editor), ActionName(Editor, Caption));
+  Editor->Edit();
+}
 
 bool TPropObject::HasChildren() const { return Children->Count() > 0; }
 
@@ -108,8 +130,11 @@ int CompareDeclaration(void* item1, void* item2) {
 }  // namespace
 
 void TPropGrid::BuildVisibleRows() {
+  // The rows opened by the last filter are gone with a fill, or closed again.
+  FFilterOpened.clear();
   if (Inspector && Inspector->SortByDeclaration) TopRows->Sort(&CompareDeclaration);
-  for (int32_t i = 0; i < TopRows->Count(); ++i) VisibleRows->Add(TopRows->Row(i));
+  for (int32_t i = 0; i < TopRows->Count(); ++i)
+    if (ShowsTopRow(TopRows->Row(i))) AddFilteredRow(TopRows->Row(i));
 }
 
 int32_t TPropGrid::InsertListed(TPropObject* Row, int32_t& Position) {
@@ -169,6 +194,9 @@ void TPropGrid::RefreshValues() {
 void TPropGrid::SetRowValue(int32_t Index, const std::string& Text, bool AutoOnly) {
   TPropObject* row = VisibleRow(Index);
   if (AutoOnly && !row->Editor->GetAttributes().Contains(paAutoUpdate)) return;
+  // A value that follows each key joins the row's open step.
+  TDesignAction action(DesignerOf(row->Editor), ActionName(row->Editor, row->Caption), hsForm, row,
+                       AutoOnly);
   row->SetValue(Text);
 }
 

@@ -75,6 +75,8 @@ void TObjectInspector::InitInspector(TClass EditorClass) {
   Designer = DefaultDesigner;
   PropGrid = new TPropGrid(this, PropSheet);
   MethodGrid = new TMethodGrid(this, MethodSheet);
+  PropFilter = MakeFilterBox(PropSheet, PropGrid, "PropFilter");
+  MethodFilter = MakeFilterBox(MethodSheet, MethodGrid, "MethodFilter");
   SetLeft(Screen->Width() - Width() - 24);
   SetTop(Screen->Height() - Height() - 28);
   SortByDeclaration = false;

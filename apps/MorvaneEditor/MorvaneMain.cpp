@@ -1,6 +1,10 @@
 #include "apps/MorvaneEditor/MorvaneMain.h"
 
 #include "apps/MorvaneEditor/EditorSettings.h"
+#include "apps/MorvaneEditor/FormText.h"
+#include "apps/MorvaneEditor/FormTextWindow.h"
+#include "apps/MorvaneEditor/RecentFiles.h"
+#include "apps/MorvaneEditor/StructureWindow.h"
 #include "apps/MorvaneEditor/MorvaneMainForm.h"
 #include "apps/MorvaneEditor/ProgramParams.h"
 #include "apps/MorvaneEditor/TestForm.h"
@@ -22,6 +26,7 @@
 #include "platform/controls/extctrls/SpeedButton.h"
 #include "platform/controls/extctrls/Splitter.h"
 #include "platform/controls/menus/MainMenu.h"
+#include "platform/controls/menus/MenuItem.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/graphics/Bitmap.h"
@@ -47,6 +52,11 @@ void TAppBuilder::Publish(TPublisher<TAppBuilder>& p) {
   p.Method<&TAppBuilder::EditCopyItemClick>("EditCopyItemClick");
   p.Method<&TAppBuilder::EditPasteItemClick>("EditPasteItemClick");
   p.Method<&TAppBuilder::EditDeleteItemClick>("EditDeleteItemClick");
+  p.Method<&TAppBuilder::EditUndoItemClick>("EditUndoItemClick");
+  p.Method<&TAppBuilder::EditRedoItemClick>("EditRedoItemClick");
+  p.Method<&TAppBuilder::EditSelectAllClick>("EditSelectAllClick");
+  p.Method<&TAppBuilder::ViewSwapSourceFormItemClick>("ViewSwapSourceFormItemClick");
+  p.Method<&TAppBuilder::ViewStructureItemClick>("ViewStructureItemClick");
   p.Method<&TAppBuilder::ViewObjectInspectorClick>("ViewObjectInspectorClick");
   p.Method<&TAppBuilder::AdvSpeedButton1Click>("AdvSpeedButton1Click");
   p.Method<&TAppBuilder::AdvSpeedButton2Click>("AdvSpeedButton2Click");
@@ -79,6 +89,9 @@ void TAppBuilder::Loaded() {
   btnEdit = Found<TSpeedButton>(this, "btnEdit");
   btnRun = Found<TSpeedButton>(this, "btnRun");
   MainMenu1 = Found<TMainMenu>(this, "MainMenu1");
+  FileClosedFilesItem = Found<TMenuItem>(this, "FileClosedFilesItem");
+  EditUndoItem = Found<TMenuItem>(this, "EditUndoItem");
+  EditRedoItem = Found<TMenuItem>(this, "EditRedoItem");
   OpenFileDialog = Found<TOpenDialog>(this, "OpenFileDialog");
   SaveFileDialog = Found<TSaveDialog>(this, "SaveFileDialog");
   PackageDialog = Found<TOpenDialog>(this, "PackageDialog");
@@ -101,6 +114,7 @@ void TAppBuilder::LoadToolBarGlyphs() {
 void TAppBuilder::FormCreate(TObject*) {
   FFormFiles = new TStringList();
   FFormClass = TTestForm::StaticClass();
+  Application->OnIdle = [this](TObject*, bool&) { UpdateEditItems(); };
 
   CompPal = new TComponentPalette(this);
   CompPal->SetName("CompPal");
@@ -117,6 +131,7 @@ void TAppBuilder::FormCreate(TObject*) {
     SetWidth(Screen->Width());
 
     PlaceInspector();
+    RebuildReopenMenu();
     OpenCommandLineForm();
   } catch (...) {
     Application->HandleException(this);
@@ -184,6 +199,7 @@ void TAppBuilder::PlaceInspector() {
 }
 
 void TAppBuilder::FormDestroy(TObject*) {
+  Application->OnIdle.Clear();
   // Designers outlive the window when the program ends; they must not call
   // back into it.
   for (int32_t i = 0; i < FFormFiles->Count(); ++i)
@@ -229,6 +245,50 @@ void TAppBuilder::EditPasteItemClick(TObject*) {
 
 void TAppBuilder::EditDeleteItemClick(TObject*) {
   if (TObjectEditor* d = ActiveDesigner()) d->DeleteSelection();
+}
+
+void TAppBuilder::EditUndoItemClick(TObject*) {
+  if (TObjectEditor* d = ActiveDesigner()) d->History.Undo();
+  UpdateEditItems();
+}
+
+void TAppBuilder::EditRedoItemClick(TObject*) {
+  if (TObjectEditor* d = ActiveDesigner()) d->History.Redo();
+  UpdateEditItems();
+}
+
+void TAppBuilder::EditSelectAllClick(TObject*) {
+  if (TObjectEditor* d = ActiveDesigner()) d->SelectAll();
+}
+
+void TAppBuilder::ViewSwapSourceFormItemClick(TObject*) {
+  ShowFormText(ActiveDesigner());
+  UpdateEditItems();
+}
+
+void TAppBuilder::UpdateEditItems() {
+  if (!EditUndoItem || !EditRedoItem) return;
+  TObjectEditor* d = ActiveDesigner();
+  auto show = [](TMenuItem* Item, const std::string& Verb, const std::string& Step) {
+    const std::string caption = Step.empty() ? Verb : Verb + " " + Step;
+    // A changed item rebuilds the menu bar: only what differs is set.
+    if (Item->Caption() != caption) Item->SetCaption(caption);
+    if (Item->Enabled() != !Step.empty()) Item->SetEnabled(!Step.empty());
+  };
+  show(EditUndoItem, "&Undo", d ? d->History.UndoName() : "");
+  show(EditRedoItem, "&Redo", d ? d->History.RedoName() : "");
+  if (FStructure && FStructure->Visible()) FStructure->Sync(d);
+}
+
+void TAppBuilder::ViewStructureItemClick(TObject*) {
+  if (!FStructure) {
+    FStructure = new TStructureWindow(this);
+    // Beside the inspector, below it.
+    FStructure->SetLeft(0);
+    FStructure->SetTop(GlobalInspector ? GlobalInspector->Top() + GlobalInspector->Height() + 8 : 0);
+  }
+  FStructure->SetVisible(!FStructure->Visible());
+  UpdateEditItems();
 }
 
 void TAppBuilder::ViewObjectInspectorClick(TObject*) {
@@ -307,6 +367,9 @@ TObjectEditor* TAppBuilder::NewDesignForm(const std::string& FileName) {
   Application->ProcessMessages();
   TObjectEditor* designer = CreateDesigner(form, GlobalInspector);
   designer->LiveDrag = true;
+  // Lining controls up with their neighbours is what users of the editor
+  // want more often than the grid.
+  designer->AlignmentGuides = true;
   designer->OnDestroy.Bind<&TAppBuilder::DesignerDestroyed>(this);
   FFormFiles->AddObject(FileName, designer);
   UpdateRunButtons();
@@ -320,7 +383,8 @@ void TAppBuilder::OpenForm() {
 void TAppBuilder::OpenFormFile(std::string FileName) {
   if (UpperCase(ExtractFileExt(FileName)) == ".PAS") FileName = ChangeFileExt(FileName, ".DFM");
   TObjectEditor* designer = NewDesignForm(FileName);
-  designer->LoadFromFile(FileName);
+  SetTextForm(designer, LoadFormFile(designer, FileName));
+  RememberFile(FileName);
 }
 
 bool TAppBuilder::SaveForm() {
@@ -329,8 +393,9 @@ bool TAppBuilder::SaveForm() {
   const int32_t entry = EntryOf(d);
   const std::string name = entry >= 0 ? FFormFiles->Strings(entry) : std::string();
   if (!name.empty()) {
-    d->SaveToFile(name);
+    SaveFormFile(d, name, IsTextForm(d));
     d->ClearModified();
+    RememberFile(name);
     return true;
   }
   std::string chosen;
@@ -344,12 +409,18 @@ void TAppBuilder::SaveFormAs(std::string& FileName) {
   if (!d) return;
   const int32_t entry = EntryOf(d);
   SaveFileDialog->SetFileName(entry >= 0 ? FFormFiles->Strings(entry) : std::string());
+  // The filter's second entry is the text form; the dialog offers the
+  // format the form has now.
+  SaveFileDialog->SetFilterIndex(IsTextForm(d) ? 2 : 1);
   if (!SaveFileDialog->Execute()) return;
   const std::string chosen = SaveFileDialog->FileName();
-  d->SaveToFile(chosen);
+  const bool text = SaveFileDialog->FilterIndex() == 2;
+  SaveFormFile(d, chosen, text);
+  SetTextForm(d, text);
   FileName = chosen;
   if (entry >= 0) FFormFiles->Put(entry, chosen);
   d->ClearModified();
+  RememberFile(chosen);
 }
 
 bool TAppBuilder::SaveModified(bool Ask) {
@@ -393,6 +464,7 @@ void TAppBuilder::CloseAllForms() {
 }
 
 void TAppBuilder::DesignerDestroyed(TObject* Sender) {
+  FTextForms.erase(static_cast<TObjectEditor*>(Sender));
   if (!FFormFiles) return;
   const int32_t entry = FFormFiles->IndexOfObject(Sender);
   if (entry >= 0) FFormFiles->Delete(entry);
@@ -407,6 +479,51 @@ void TAppBuilder::ActivateDesignedForm(TObjectEditor* Designer) {
   TCustomForm* form = FormOf(Designer);
   form->BringToFront();
   SetActiveWindow(form->Handle());
+}
+
+void TAppBuilder::SetTextForm(TObjectEditor* Designer, bool Text) {
+  if (Text)
+    FTextForms.insert(Designer);
+  else
+    FTextForms.erase(Designer);
+}
+
+void TAppBuilder::RememberFile(const std::string& FileName) {
+  AddRecentFile(FileName);
+  RebuildReopenMenu();
+}
+
+void TAppBuilder::RebuildReopenMenu() {
+  if (!FileClosedFilesItem) return;
+  // The items are made once and only hidden when unused: the item being
+  // clicked may be the one whose file this rebuild drops.
+  while (static_cast<size_t>(FileClosedFilesItem->Count()) < RecentFileLimit) {
+    auto* item = new TMenuItem(nullptr);
+    const size_t place = static_cast<size_t>(FileClosedFilesItem->Count());
+    item->OnClick = [this, place](TObject*) {
+      const std::vector<std::string> files = ReadRecentFiles();
+      if (place < files.size()) ReopenFile(files[place]);
+    };
+    FileClosedFilesItem->Add(item);
+  }
+  const std::vector<std::string> files = ReadRecentFiles();
+  for (size_t i = 0; i < RecentFileLimit; ++i) {
+    TMenuItem* item = FileClosedFilesItem->Items(static_cast<int32_t>(i));
+    item->SetVisible(i < files.size());
+    if (i < files.size()) item->SetCaption("&" + std::to_string(i + 1) + " " + files[i]);
+  }
+  FileClosedFilesItem->SetEnabled(!files.empty());
+}
+
+void TAppBuilder::ReopenFile(std::string FileName) {
+  if (!FileExists(FileName)) {
+    MessageDlg("The file " + FileName + " no longer exists; it is taken off the Reopen list.",
+               mtWarning, TMsgDlgButtons{mbOK}, 0);
+    RemoveRecentFile(FileName);
+    RebuildReopenMenu();
+    return;
+  }
+  OpenFormFile(FileName);
 }
 
 int32_t TAppBuilder::EntryOf(TObjectEditor* Designer) const { return FFormFiles->IndexOfObject(Designer); }

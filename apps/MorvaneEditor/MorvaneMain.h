@@ -9,6 +9,7 @@
 // binds every handler below by name; Application->CreateForm makes it.
 
 #include <string>
+#include <unordered_set>
 
 #include "designer/ObjEdit.h"
 #include "platform/classes/Strings.h"
@@ -26,6 +27,7 @@ class TOpenDialog;
 class TSaveDialog;
 class TComponentPalette;
 class TIniFile;
+class TStructureWindow;
 
 class TAppBuilder : public TForm {
   MORVANE_CLASS(TAppBuilder, TForm)
@@ -49,6 +51,9 @@ class TAppBuilder : public TForm {
   TSpeedButton* btnEdit = nullptr;
   TSpeedButton* btnRun = nullptr;
   TMainMenu* MainMenu1 = nullptr;
+  TMenuItem* FileClosedFilesItem = nullptr;
+  TMenuItem* EditUndoItem = nullptr;
+  TMenuItem* EditRedoItem = nullptr;
   TOpenDialog* OpenFileDialog = nullptr;
   TSaveDialog* SaveFileDialog = nullptr;
   TOpenDialog* PackageDialog = nullptr;
@@ -74,6 +79,11 @@ class TAppBuilder : public TForm {
   void EditCopyItemClick(TObject* Sender);
   void EditPasteItemClick(TObject* Sender);
   void EditDeleteItemClick(TObject* Sender);
+  void EditUndoItemClick(TObject* Sender);
+  void EditRedoItemClick(TObject* Sender);
+  void EditSelectAllClick(TObject* Sender);
+  void ViewSwapSourceFormItemClick(TObject* Sender);
+  void ViewStructureItemClick(TObject* Sender);
   void ViewObjectInspectorClick(TObject* Sender);
   void AdvSpeedButton1Click(TObject* Sender);
   void AdvSpeedButton2Click(TObject* Sender);
@@ -84,6 +94,13 @@ class TAppBuilder : public TForm {
   // (file name and designer), and the form now in run mode.
   const TStringList* FormFiles() const { return FFormFiles; }
   TCustomForm* RunForm() const { return FRunForm; }
+  // Undo and Redo show the active designer's next steps, and the structure
+  // window its form; run when the program is idle, so the items and their
+  // shortcuts are right whenever the user reaches for them.
+  void UpdateEditItems();
+  TStructureWindow* StructureWindow() const { return FStructure; }
+  // Whether the designer's form file is kept in text.
+  bool IsTextForm(TObjectEditor* Designer) const { return FTextForms.count(Designer) > 0; }
 
  protected:
   void Loaded() override;
@@ -123,6 +140,11 @@ class TAppBuilder : public TForm {
   void PlaceInspector();
   // Run is offered while a form is designed and none runs; edit while one runs.
   void UpdateRunButtons();
+  void SetTextForm(TObjectEditor* Designer, bool Text);
+  // File > Reopen: one item per recent file, newest first.
+  void RebuildReopenMenu();
+  void RememberFile(const std::string& FileName);
+  void ReopenFile(std::string FileName);
 
   // One entry per form being designed: the file name (empty for a form
   // never saved) with the form's designer as its object; owns nothing.
@@ -130,6 +152,10 @@ class TAppBuilder : public TForm {
   TClass FFormClass = nullptr;
   TCustomForm* FRunForm = nullptr;
   TObjectEditor* FRunDesigner = nullptr;
+  // Made when first shown; owned by this window.
+  TStructureWindow* FStructure = nullptr;
+  // Designers whose form file is text; the others are binary.
+  std::unordered_set<TObjectEditor*> FTextForms;
 };
 
 // Registers the main window's form resource and the classes the editor makes

@@ -192,14 +192,18 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
       Caption = '&Edit'
       HelpContext = 1100
       object EditUndoItem: TMenuItem
-        Caption = '&Undelete'
+        Caption = '&Undo'
         Enabled = False
         HelpContext = 1101
+        ShortCut = 16474
+        OnClick = EditUndoItemClick
       end
       object EditRedoItem: TMenuItem
         Caption = '&Redo'
         Enabled = False
         HelpContext = 1102
+        ShortCut = 24666
+        OnClick = EditRedoItemClick
       end
       object N3: TMenuItem
         Caption = '-'
@@ -227,6 +231,7 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
       object EditSelectAll: TMenuItem
         Caption = 'Se&lect All'
         HelpContext = 1107
+        OnClick = EditSelectAllClick
       end
       object N4: TMenuItem
         Caption = '-'
@@ -276,6 +281,10 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
         ShortCut = 122
         OnClick = ViewObjectInspectorClick
       end
+      object ViewStructureItem: TMenuItem
+        Caption = 'S&tructure'
+        OnClick = ViewStructureItemClick
+      end
       object N14: TMenuItem
         Caption = '-'
       end
@@ -299,7 +308,7 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
       object ViewSwapSourceFormItem: TMenuItem
         Caption = 'View as Text'
         HelpContext = 1207
-        Visible = False
+        OnClick = ViewSwapSourceFormItemClick
       end
     end
     object ToolsMenu: TMenuItem
@@ -340,7 +349,7 @@ const char* const AppBuilderText = R"(object AppBuilder: TAppBuilder
   end
   object SaveFileDialog: TSaveDialog
     DefaultExt = 'DFM'
-    Filter = '*.DFM|*.DFM'
+    Filter = 'Form file (*.dfm)|*.dfm;*.DFM|Form text (*.dfm)|*.dfm;*.DFM'
     Options = [ofOverwritePrompt, ofHideReadOnly, ofShowHelp, ofPathMustExist]
     Left = 264
     Top = 8

@@ -192,6 +192,7 @@ TTabOrder TWinControl::TabOrder() const {
 
 void TWinControl::SetTabOrder(TTabOrder value) {
   if (!FParent) return;
+  if (ComponentState().Contains(csReading)) FReadTabOrder = value;
   auto& list = FParent->FTabList;
   EraseItem(list, this);
   auto at = std::clamp<size_t>(value < 0 ? list.size() : static_cast<size_t>(value), 0, list.size());
@@ -410,11 +411,30 @@ void TWinControl::ReadState(TReader* reader) {
   DisableAlign();
   try {
     inherited::ReadState(reader);
+    FixupTabList();
   } catch (...) {
     EnableAlign();
     throw;
   }
   EnableAlign();
+}
+
+void TWinControl::FixupTabList() {
+  // Each child read takes the place its TabOrder names among all its
+  // siblings, whatever order the stream wrote them in (z-order).
+  const size_t count = FTabList.size();
+  std::vector<TWinControl*> wanted(count, nullptr);
+  for (TWinControl* child : FTabList) {
+    const TTabOrder order = child->FReadTabOrder;
+    child->FReadTabOrder = -1;
+    if (order >= 0 && static_cast<size_t>(order) < count && !wanted[static_cast<size_t>(order)])
+      wanted[static_cast<size_t>(order)] = child;
+  }
+  for (size_t i = 0; i < count; ++i)
+    if (wanted[i]) {
+      EraseItem(FTabList, wanted[i]);
+      FTabList.insert(FTabList.begin() + static_cast<std::ptrdiff_t>(i), wanted[i]);
+    }
 }
 
 void TWinControl::Loaded() {

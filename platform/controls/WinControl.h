@@ -173,6 +173,11 @@ class TWinControl : public TControl {
   std::vector<TControl*> FControls;     // graphic children, bottom first
   std::vector<TWinControl*> FWinControls;  // windowed children, bottom first
   std::vector<TWinControl*> FTabList;   // windowed children in tab order
+  // The TabOrder a stream gave while this control was read; -1 when none.
+  // Siblings arrive one by one in z-order, so the place can only be taken
+  // once all of them are there (FixupTabList, after the parent's read).
+  TTabOrder FReadTabOrder = -1;
+  void FixupTabList();
 
  private:
   friend class TControl;

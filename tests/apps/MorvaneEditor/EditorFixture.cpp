@@ -140,6 +140,30 @@ void EditorTest::Shortcut(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   ProcessEvents();
 }
 
+const char* const TwoButtons = R"(object TestForm1: TTestForm
+  Left = 10
+  Top = 10
+  Width = 300
+  Height = 200
+  Caption = 'Two buttons'
+  object Button1: TButton
+    Left = 8
+    Top = 8
+    Width = 75
+    Height = 25
+    Caption = 'One'
+    TabOrder = 0
+  end
+  object Button2: TButton
+    Left = 8
+    Top = 40
+    Width = 75
+    Height = 25
+    Caption = 'Two'
+    TabOrder = 1
+  end
+end)";
+
 void WriteFormFile(const std::string& fileName, const std::string& formText) {
   TTestForm* form = new TTestForm(nullptr);
   TextToComponent(formText, form);

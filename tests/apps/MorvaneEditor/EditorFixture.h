@@ -46,6 +46,9 @@ class EditorTest : public ::testing::Test {
   bool Started = false;
 };
 
+// The text of a TTestForm with two buttons, Button1 and Button2.
+extern const char* const TwoButtons;
+
 // A form file of a TTestForm named TestForm1 holding the components of text,
 // written with the platform's own filer.
 void WriteFormFile(const std::string& fileName, const std::string& formText);

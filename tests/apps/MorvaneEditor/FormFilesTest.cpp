@@ -13,29 +13,6 @@
 
 namespace {
 
-const char* const TwoButtons = R"(object TestForm1: TTestForm
-  Left = 10
-  Top = 10
-  Width = 300
-  Height = 200
-  Caption = 'Two buttons'
-  object Button1: TButton
-    Left = 8
-    Top = 8
-    Width = 75
-    Height = 25
-    Caption = 'One'
-    TabOrder = 0
-  end
-  object Button2: TButton
-    Left = 8
-    Top = 40
-    Width = 75
-    Height = 25
-    Caption = 'Two'
-    TabOrder = 1
-  end
-end)";
 
 void Touch(const std::string& fileName) { std::ofstream(fileName) << "unit\n"; }
 
@@ -150,7 +127,8 @@ TEST_F(EditorTest, SaveAllStopsWhenTheSaveAsOfAnUntitledFormIsCancelled) {
   Shortcut(Qt::Key_A, Qt::ControlModifier);
   ASSERT_EQ(responder.Requests().size(), 1u);
   EXPECT_EQ(responder.Requests()[0].Kind, mrkDialog);
-  EXPECT_EQ(responder.Requests()[0].Filter, "*.DFM|*.DFM");
+  EXPECT_EQ(responder.Requests()[0].Filter,
+            "Form file (*.dfm)|*.dfm;*.DFM|Form text (*.dfm)|*.dfm;*.DFM");
   EXPECT_TRUE(DesignerAt(0)->IsModified);
   EXPECT_TRUE(DesignerAt(1)->IsModified);
   EXPECT_EQ(FileAt(0), "");

@@ -33,14 +33,16 @@ TEST_F(EditorTest, MenuItemsCarryTheirCaptionsShortcutsStatesAndHandlers) {
       {"FileSaveAllItem", "Sa&ve All", ShortCut('A', {ssCtrl}), true, true, false, true},
       {"FileCloseAllItem", "C&lose All", 0, true, true, false, true},
       {"FileExitItem", "Exit", ShortCut('X', {ssAlt}), true, true, false, true},
-      {"EditUndoItem", "&Undelete", 0, false, true, false, false},
-      {"EditRedoItem", "&Redo", 0, false, true, false, false},
+      // Greyed until the active form has a step to undo or redo.
+      {"EditUndoItem", "&Undo", ShortCut('Z', {ssCtrl}), false, true, false, true},
+      {"EditRedoItem", "&Redo", ShortCut('Z', {ssShift, ssCtrl}), false, true, false, true},
+      {"EditSelectAll", "Se&lect All", 0, true, true, false, true},
       {"EditPasteItem", "&Paste", 0, true, true, false, true},
       {"EditTabOrderItem", "Tab O&rder...", 0, true, true, false, false},
       {"ViewObjectInspector", "Object Inspector", ShortCut(VK_F11, {}), true, true, false, true},
       {"ViewSpeedBarItem", "&Speedbar", 0, true, true, true, false},
       {"ViewPaletteItem", "Compone&nt Palette", 0, true, true, true, false},
-      {"ViewSwapSourceFormItem", "View as Text", 0, true, false, false, false},
+      {"ViewSwapSourceFormItem", "View as Text", 0, true, true, false, true},
       {"HelpWhatsNew", "&What's New", 0, true, true, false, false},
   };
   for (const MenuCase& c : cases) {
@@ -96,10 +98,12 @@ TEST_F(EditorTest, StripSpansTheScreenWithAnEmptyPaletteArea) {
   EXPECT_TRUE(Editor->ShowHint());
   EXPECT_EQ(Editor->Panel2->Align(), alClient);
   EXPECT_EQ(Editor->Panel1->Width(), 142);
-  for (TOpenDialog* dialog : {Editor->OpenFileDialog, static_cast<TOpenDialog*>(Editor->SaveFileDialog)}) {
+  for (TOpenDialog* dialog : {Editor->OpenFileDialog, static_cast<TOpenDialog*>(Editor->SaveFileDialog)})
     EXPECT_EQ(dialog->DefaultExt(), "DFM");
-    EXPECT_EQ(dialog->Filter(), "*.DFM|*.DFM");
-  }
+  EXPECT_EQ(Editor->OpenFileDialog->Filter(), "*.DFM|*.DFM");
+  // Saving offers both formats of a form file.
+  EXPECT_EQ(Editor->SaveFileDialog->Filter(),
+            "Form file (*.dfm)|*.dfm;*.DFM|Form text (*.dfm)|*.dfm;*.DFM");
   EXPECT_TRUE(Editor->SaveFileDialog->Options().Contains(ofOverwritePrompt));
   EXPECT_FALSE(Editor->OpenFileDialog->Options().Contains(ofOverwritePrompt));
 }

@@ -10,7 +10,9 @@
 #include "library/DCLIntf.h"
 #include "library/ObjCPal.h"
 #include "library/ObjPkg.h"
+#include "platform/classes/ComponentStreams.h"
 #include "platform/controls/ModalResponder.h"
+#include "platform/controls/menus/MenuItem.h"
 #include "platform/controls/extctrls/RichEdit.h"
 #include "platform/controls/extctrls/SpeedButton.h"
 #include "platform/controls/stdctrls/Button.h"
@@ -148,6 +150,149 @@ TEST_F(WorkflowTest, AMemosLinesAreEditedFromTheInspectorsEllipsis) {
   ASSERT_EQ(responder.Requests().size(), 2u);
   EXPECT_EQ(memo->Lines()->Text(), "first\nsecond\n");
   EXPECT_TRUE(DesignerAt(0)->IsModified);
+}
+
+}  // namespace
+
+namespace {
+
+const char* const PanelForm = R"(object TestForm1: TTestForm
+  Left = 300
+  Top = 200
+  Width = 400
+  Height = 300
+  Caption = 'Undo'
+  object Panel1: TPanel
+    Left = 16
+    Top = 16
+    Width = 180
+    Height = 120
+    TabOrder = 0
+    object Inner1: TButton
+      Left = 8
+      Top = 8
+      Width = 75
+      Height = 25
+      Caption = 'Inner'
+      TabOrder = 0
+    end
+  end
+  object Button1: TButton
+    Left = 220
+    Top = 16
+    Width = 75
+    Height = 25
+    Caption = 'One'
+    TabOrder = 1
+  end
+  object Button2: TButton
+    Left = 232
+    Top = 64
+    Width = 75
+    Height = 25
+    Caption = 'Two'
+    TabOrder = 2
+  end
+end)";
+
+class UndoWorkflowTest : public WorkflowTest {
+ protected:
+  std::string FormText() const { return ComponentToText(FormAt(0)); }
+  TControl* Named(const std::string& name) const {
+    return dynamic_cast<TControl*>(FormAt(0)->FindComponent(name));
+  }
+  // The Edit menu's item as the program shows it after an idle moment.
+  void Choose(const std::string& item) {
+    Editor->UpdateEditItems();
+    ClickItem(item);
+  }
+  std::string Caption(const std::string& item) const {
+    Editor->UpdateEditItems();
+    return dynamic_cast<TMenuItem*>(Editor->FindComponent(item))->Caption();
+  }
+};
+
+TEST_F(UndoWorkflowTest, FiveActionsUndoneAndRedoneGiveTheTextsAtBothEnds) {
+  WriteFormFile(PathOf("undo.dfm"), PanelForm);
+  Start(PathOf("undo.dfm"));
+  ASSERT_EQ(FormCount(), 1);
+  TCustomForm* form = FormAt(0);
+  const std::string first = FormText();
+  EXPECT_EQ(Caption("EditUndoItem"), "&Undo");
+  EXPECT_FALSE(dynamic_cast<TMenuItem*>(Editor->FindComponent("EditUndoItem"))->Enabled());
+
+  MouseDrag(Named("Button1"), {10, 10}, {26, 42});  // move
+  EXPECT_EQ(Caption("EditUndoItem"), "&Undo Move");
+  ClickForm(Named("Button2"), {5, 5});
+  KeyStroke(form, Qt::Key_Delete);  // delete
+  ASSERT_EQ(Named("Button2"), nullptr);
+  ClickForm(Named("Panel1"), {150, 100});
+  KeyStroke(form, Qt::Key_Insert, Qt::ControlModifier);
+  KeyStroke(form, Qt::Key_Insert, Qt::ShiftModifier);  // paste
+  ASSERT_NE(Named("Panel2"), nullptr);
+  ClickForm(Named("Button1"), {5, 5});
+  ClickForm(Named("Panel1"), {150, 100}, Qt::ShiftModifier);
+  ClickButton(Editor->AdvSpeedButton1);
+  ASSERT_NE(AlignPalette(), nullptr);
+  ClickButton(AlignPalette()->btnLeft);  // align
+  AlignPalette()->Hide();
+  ClickForm(Named("Button1"), {5, 5});
+  TypeIntoRow("Caption", "Changed");  // a property
+  ASSERT_EQ(dynamic_cast<TButton*>(Named("Button1"))->Caption(), "Changed");
+  EXPECT_EQ(Caption("EditUndoItem"), "&Undo Set Caption");
+  const std::string last = FormText();
+  std::string steps;
+  for (int i = 0; i < 5; ++i) {
+    steps += Caption("EditUndoItem") + ";";
+    Choose("EditUndoItem");
+  }
+  EXPECT_EQ(steps, "&Undo Set Caption;&Undo Align;&Undo Paste;&Undo Delete;&Undo Move;");
+  EXPECT_EQ(FormText(), first);
+  EXPECT_FALSE(DesignerAt(0)->IsModified) << "back at the state of the file";
+  EXPECT_EQ(Caption("EditRedoItem"), "&Redo Move");
+  for (int i = 0; i < 5; ++i) Choose("EditRedoItem");
+  EXPECT_EQ(FormText(), last);
+  EXPECT_EQ(Caption("EditRedoItem"), "&Redo");
+}
+
+TEST_F(UndoWorkflowTest, UndoingTheDeleteOfAPanelBringsItsChildrenBackWithTheirNames) {
+  WriteFormFile(PathOf("undo.dfm"), PanelForm);
+  Start(PathOf("undo.dfm"));
+  ClickForm(Named("Panel1"), {150, 100});
+  KeyStroke(FormAt(0), Qt::Key_Delete);
+  ASSERT_EQ(Named("Inner1"), nullptr);
+  KeyStroke(FormAt(0), Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_NE(Named("Inner1"), nullptr);
+  EXPECT_EQ(Named("Inner1")->Parent(), Named("Panel1"));
+  EXPECT_EQ(Named("Inner1")->BoundsRect(), Bounds(8, 8, 75, 25));
+  ASSERT_EQ(DesignerAt(0)->Selection.size(), 1u);
+  EXPECT_EQ(DesignerAt(0)->Selection[0], Named("Panel1"));
+}
+
+TEST_F(UndoWorkflowTest, SelectAllThenDeleteEmptiesTheFormAndOneUndoBringsItAllBack) {
+  WriteFormFile(PathOf("undo.dfm"), PanelForm);
+  Start(PathOf("undo.dfm"));
+  const std::string first = FormText();
+  ClickItem("EditSelectAll");
+  EXPECT_EQ(DesignerAt(0)->Selection.size(), 4u);
+  ClickItem("EditDeleteItem");
+  EXPECT_EQ(FormAt(0)->ComponentCount(), 0);
+  Choose("EditUndoItem");
+  EXPECT_EQ(FormText(), first);
+  EXPECT_EQ(DesignerAt(0)->Selection.size(), 4u);
+}
+
+TEST_F(UndoWorkflowTest, ARenameInTheInspectorIsOneStep) {
+  WriteFormFile(PathOf("undo.dfm"), PanelForm);
+  Start(PathOf("undo.dfm"));
+  ClickForm(Named("Button1"), {5, 5});
+  TypeIntoRow("Name", "btnOk");
+  ASSERT_NE(Named("btnOk"), nullptr);
+  EXPECT_EQ(Caption("EditUndoItem"), "&Undo Rename");
+  Choose("EditUndoItem");
+  EXPECT_EQ(Named("btnOk"), nullptr);
+  ASSERT_NE(Named("Button1"), nullptr);
+  EXPECT_EQ(GlobalInspector->GetSelection()->Items(0), Named("Button1"));
 }
 
 }  // namespace

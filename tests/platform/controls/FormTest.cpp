@@ -129,6 +129,35 @@ TEST(Forms, NestedControlsStreamThroughTheFilerAndBack) {
   copy->Free();
 }
 
+TEST(Forms, ReadingTakesTheTabOrderOfTheStreamWhateverTheZOrder) {
+  // Written bottom first: the front-most control may come first in tab order.
+  const std::string text = R"(object TabForm: TForm
+  object Last: TTestPanel
+    TabOrder = 2
+  end
+  object First: TTestPanel
+    TabOrder = 0
+  end
+  object Middle: TTestPanel
+    TabOrder = 1
+  end
+end
+)";
+  auto* form = new TForm(nullptr);
+  TextToComponent(text, form);
+  std::vector<TWinControl*> order;
+  form->GetTabOrderList(order);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0]->Name(), "First");
+  EXPECT_EQ(order[1]->Name(), "Middle");
+  EXPECT_EQ(order[2]->Name(), "Last");
+  const std::string written = ComponentToText(form);
+  const size_t last = written.find("object Last");
+  ASSERT_NE(last, std::string::npos);
+  EXPECT_EQ(written.substr(written.find("TabOrder = ", last), 12), "TabOrder = 2") << written;
+  form->Free();
+}
+
 TEST(Forms, ShowModalAndMessageDlgAreAnsweredByTheResponder) {
   TModalResponder responder;
   auto* form = new TForm(nullptr);
