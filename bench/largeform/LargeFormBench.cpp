@@ -29,6 +29,7 @@
 #include "platform/controls/Forms.h"
 #include "platform/controls/extctrls/ExtCtrlsUnit.h"
 #include "platform/controls/stdctrls/StdCtrlsUnit.h"
+#include "platform/windows/QtWindows.h"
 
 extern char** environ;
 
@@ -299,11 +300,28 @@ void PrintRatios(const TRatioReporter& reporter) {
   }
 }
 
+// Both forms of 1,000 components shown and grabbed, to look at side by side.
+int SaveScreenshots(const std::string& prefix) {
+  StartApplication();
+  TOurs ours;
+  ours.Read(100);
+  ours.Show();
+  TQts qts;
+  qts.Read(100);
+  qts.Show();
+  bool saved = ours.Form->Handle() && WindowWidget(ours.Form->Handle())->grab().save(QString::fromStdString(prefix + "-ours.png")) &&
+               qts.Form->grab().save(QString::fromStdString(prefix + "-qt.png"));
+  ours.Free();
+  qts.Free();
+  return saved ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
+    if (arg.rfind("--screenshot=", 0) == 0) return SaveScreenshots(arg.substr(13));
     if (arg.rfind("--peak-child=", 0) != 0) continue;
     std::string way = arg.substr(13, arg.find(':') - 13);
     int panels = std::stoi(arg.substr(arg.find(':') + 1)) / 10;
