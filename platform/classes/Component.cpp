@@ -77,7 +77,8 @@ void TComponent::Remove(TComponent* component) {
   // Owners free their components last first: search from the back.
   auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
   if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
-  if (component->FHearing != hrDeaf) {
+  // A deaf one is in the list only while it is stale (see SettleHearing).
+  if (component->FHearing != hrDeaf || FHearersStale) {
     auto hearer = std::find(FHearers.rbegin(), FHearers.rend(), component);
     if (hearer != FHearers.rend()) FHearers.erase(std::next(hearer).base());
   }
@@ -205,6 +206,12 @@ void TComponent::SettleHearing() {
   }
   FHearing = hrDeaf;
   if (!FOwner) return;
+  // Inside the owner's walk the list keeps its places (the walk skips the deaf
+  // one); it is tidied before the next notification.
+  if (FOwner->FNotifying > 0) {
+    FOwner->FHearersStale = true;
+    return;
+  }
   auto& hearers = FOwner->FHearers;
   auto it = std::find(hearers.rbegin(), hearers.rend(), this);
   if (it != hearers.rend()) hearers.erase(std::next(it).base());
