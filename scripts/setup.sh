@@ -9,6 +9,8 @@ packages=(
   build-essential cmake ninja-build ccache git pkg-config
   # Qt 6 Widgets and what its CMake package expects
   qt6-base-dev libgl-dev
+  # Qt's form loader (UiTools) for the large-form benchmark; its CMake package wants OpenGL
+  qt6-tools-dev libqt6opengl6-dev
   # tests, benchmarks and fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   # fonts for rendering text offscreen and on screen

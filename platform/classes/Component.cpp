@@ -61,10 +61,14 @@ void TComponent::SetComponentIndex(int32_t value) {
   if (value == current) return;
   list.erase(list.begin() + current);
   list.insert(list.begin() + value, this);
+  FOwner->FHearersStale = true;
 }
 
 void TComponent::Insert(TComponent* component) {
   FComponents.push_back(component);
+  if (component->FHearing != hrDeaf) FHearers.push_back(component);
+  // An owner passes notifications on to what it owns.
+  if (FComponents.size() == 1) StartHearing();
   component->FOwner = this;
   if (!component->FName.empty()) FNameIndex[UpperCase(component->FName)] = component;
 }
@@ -73,6 +77,11 @@ void TComponent::Remove(TComponent* component) {
   // Owners free their components last first: search from the back.
   auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
   if (it != FComponents.rend()) FComponents.erase(std::next(it).base());
+  // A deaf one is in the list only while it is stale (see SettleHearing).
+  if (component->FHearing != hrDeaf || FHearersStale) {
+    auto hearer = std::find(FHearers.rbegin(), FHearers.rend(), component);
+    if (hearer != FHearers.rend()) FHearers.erase(std::next(hearer).base());
+  }
   component->FOwner = nullptr;
   if (!component->FName.empty()) {
     auto entry = FNameIndex.find(UpperCase(component->FName));
@@ -159,16 +168,78 @@ void TComponent::ValidateInsert(TComponent*) {}
 
 void TComponent::Notification(TComponent* component, TOperation operation) {
   if (operation == opRemove && component) RemoveFreeNotification(component);
-  // Owned components may remove themselves while being told: walk by index.
-  for (size_t i = FComponents.size(); i-- > 0;) {
-    if (i >= FComponents.size()) continue;
-    FComponents[i]->Notification(component, operation);
-  }
+  NotifyOwned(component, operation);
   if (FDesigner) FDesigner->Notification(component, operation);
+}
+
+void TComponent::NotifyOwned(TComponent* component, TOperation operation) {
+  if (FComponents.empty()) return;
+  if (FHearersStale && FNotifying == 0) RebuildHearers();
+  struct TDepth {
+    int32_t& Count;
+    explicit TDepth(int32_t& count) : Count(count) { ++Count; }
+    ~TDepth() { --Count; }
+  } depth(FNotifying);
+  // Owned components may remove themselves while being told: walk by index.
+  // A list gone stale inside another notification is not rebuilt under that
+  // one's walk; every component is looked at instead.
+  std::vector<TComponent*>& list = FHearersStale ? FComponents : FHearers;
+  for (size_t i = list.size(); i-- > 0;) {
+    if (i >= list.size()) continue;
+    TComponent* owned = list[i];
+    if (owned->FHearing == hrHears || (owned->FHearing == hrUnknown && owned->MustHear()))
+      owned->Notification(component, operation);
+  }
+}
+
+bool TComponent::MustHear() const {
+  if (!FComponents.empty() || FDesigner || !FFreeNotifies.empty()) return true;
+  TClass cls = ClassType();
+  return (cls->Facts() & cfHearsOwner) || !cls->Describes(*this);
+}
+
+void TComponent::SettleHearing() {
+  if (FHearing != hrUnknown) return;
+  if (MustHear()) {
+    FHearing = hrHears;
+    return;
+  }
+  FHearing = hrDeaf;
+  if (!FOwner) return;
+  // Inside the owner's walk the list keeps its places (the walk skips the deaf
+  // one); it is tidied before the next notification.
+  if (FOwner->FNotifying > 0) {
+    FOwner->FHearersStale = true;
+    return;
+  }
+  auto& hearers = FOwner->FHearers;
+  auto it = std::find(hearers.rbegin(), hearers.rend(), this);
+  if (it != hearers.rend()) hearers.erase(std::next(it).base());
+}
+
+void TComponent::StartHearing() {
+  if (FHearing == hrHears) return;
+  if (FHearing == hrDeaf && FOwner) FOwner->FHearersStale = true;
+  FHearing = hrHears;
+}
+
+void TComponent::RebuildHearers() {
+  FHearers.clear();
+  for (TComponent* owned : FComponents)
+    if (owned->FHearing != hrDeaf) FHearers.push_back(owned);
+  FHearersStale = false;
+}
+
+void TComponent::SetDesigner(IDesignerNotify* designer) {
+  FDesigner = designer;
+  if (designer) StartHearing();
 }
 
 void TComponent::FreeNotification(TComponent* component) {
   if (!component || component == this) return;
+  // Partners of the same owner hear of each other through it.
+  StartHearing();
+  component->StartHearing();
   if (!FOwner || component->FOwner != FOwner) {
     if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end()) {
       FFreeNotifies.push_back(component);
@@ -228,7 +299,10 @@ IDesignerNotify* TComponent::FindRootDesigner() const {
 
 void TComponent::GetChildren(const TGetChildProc&, TComponent*) {}
 
-void TComponent::Loaded() { FComponentState.Exclude(csLoading); }
+void TComponent::Loaded() {
+  FComponentState.Exclude(csLoading);
+  SettleHearing();
+}
 
 void TComponent::ReadState(TReader* reader) { reader->ReadData(this); }
 
@@ -258,7 +332,10 @@ void TComponent::DefineProperties(TFiler* filer) {
 TComponent* CreateComponent(TComponentClass cls, TComponent* owner) {
   if (!cls->InheritsFrom(TComponent::StaticClass()))
     ThrowInvalidCast(cls->ClassName(), "TComponent");
-  return static_cast<TComponent*>(cls->Create(owner));
+  auto* component = static_cast<TComponent*>(cls->Create(owner));
+  // Complete now, so whether it can act on its owner's notifications is known.
+  component->SettleHearing();
+  return component;
 }
 
 namespace {

@@ -9,6 +9,13 @@
 // Free() a component rather than delete it where owners or partners override
 // Notification: they then hear of it as the platform's components do.
 //
+// An owner tells only the components that can act on a notification: those
+// whose class has a Notification of its own, that own components, that have a
+// designer or free-notification partners, and those not yet known to be
+// complete. The rest would only have run TComponent's Notification with no
+// effect, so skipping them changes nothing a caller can see, and a form of n
+// components loads and frees in O(n) notification calls instead of O(n^2).
+//
 // Note for C++: a component constructed with an owner is inserted by
 // TComponent's constructor, so the owner's Notification(opInsert) runs before
 // the derived constructors; it sees the new component as a TComponent. Code
@@ -17,6 +24,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,7 +112,7 @@ class TComponent : public TPersistent {
   IDesignerNotify* FindRootDesigner() const;
   // The designer set on this component (a root), or nullptr.
   IDesignerNotify* Designer() const { return FDesigner; }
-  void SetDesigner(IDesignerNotify* designer) { FDesigner = designer; }
+  void SetDesigner(IDesignerNotify* designer);
 
   virtual void ValidateRename(TComponent* component, const std::string& curName,
                               const std::string& newName);
@@ -151,6 +159,17 @@ class TComponent : public TPersistent {
 
   void Insert(TComponent* component);
   void Remove(TComponent* component);
+  // Tells the owned components that can act on it, last first.
+  void NotifyOwned(TComponent* component, TOperation operation);
+  // Whether this component must hear its owner's notifications, from what it
+  // is now (its class, components, designer and partners).
+  bool MustHear() const;
+  // Called once the component is known to be complete (its class is final):
+  // a component that cannot act on notifications leaves its owner's hearers.
+  void SettleHearing();
+  // This component may act on notifications from now on.
+  void StartHearing();
+  void RebuildHearers();
   // Tells the root's designer when the owner that heard is not that root.
   void NotifyRootDesigner(TComponent* component, TOperation operation);
   void RemoveNotification(TComponent* component);
@@ -169,6 +188,56 @@ class TComponent : public TPersistent {
   TComponentStyle FComponentStyle{csInheritable};
   IDesignerNotify* FDesigner = nullptr;
   bool FLinksReleased = false;
+
+  friend TComponent* CreateComponent(TComponentClass cls, TComponent* owner);
+  // Whether this component hears its owner's notifications: unknown until
+  // it is known to be complete (checked at each notification meanwhile).
+  enum THearing : uint8_t { hrUnknown, hrHears, hrDeaf };
+  THearing FHearing = hrUnknown;
+  // The owned components that are not deaf, in the order of FComponents.
+  // Stale after reordering or when a deaf one starts hearing; rebuilt before
+  // the next notification that is not inside another one.
+  std::vector<TComponent*> FHearers;
+  bool FHearersStale = false;
+  int32_t FNotifying = 0;
+};
+
+// The bit of TClassFacts for a component class whose objects must hear every
+// notification of their owner.
+inline constexpr uint32_t cfHearsOwner = 1;
+
+namespace component_facts {
+template <class TMember>
+struct TDeclaringClass;
+template <class C, class R, class... A>
+struct TDeclaringClass<R (C::*)(A...)> {
+  using Type = C;
+};
+}  // namespace component_facts
+
+// A class hears its owner when the Notification its objects run is not
+// TComponent's, unless the class that declares it says that it acts only on
+// components it asked to hear of with FreeNotification (a control's popup
+// menu), declaring TPartnerNotification as itself. A subclass that overrides
+// Notification again hears everything.
+template <class T>
+  requires(std::is_base_of_v<TComponent, T> && !std::is_same_v<T, TComponent>)
+struct TClassFacts<T> {
+  static constexpr uint32_t Compute() {
+    if constexpr (requires { &T::Notification; }) {
+      using TDeclarer = typename component_facts::TDeclaringClass<decltype(&T::Notification)>::Type;
+      if constexpr (std::is_same_v<TDeclarer, TComponent>) {
+        return 0;
+      } else if constexpr (requires { typename TDeclarer::TPartnerNotification; }) {
+        return std::is_same_v<typename TDeclarer::TPartnerNotification, TDeclarer> ? 0 : cfHearsOwner;
+      } else {
+        return cfHearsOwner;
+      }
+    } else {
+      return cfHearsOwner;  // overloaded: assume it hears
+    }
+  }
+  static constexpr uint32_t Value = Compute();
 };
 
 // Creates a component of a class given by reference, as the system's virtual

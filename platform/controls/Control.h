@@ -244,6 +244,9 @@ class TControl : public TComponent {
   void TakeParentFont();
   void TakeParentColor();
   void Loaded() override;
+  // Acts only on its popup menu, which it asks to hear of with FreeNotification,
+  // so its owner need not tell it of every other component.
+  using TPartnerNotification = TControl;
   void Notification(TComponent* component, TOperation operation) override;
   bool Designing() const { return ComponentState().Contains(csDesigning); }
   // The link a new action gets; clients with more to take derive their own.

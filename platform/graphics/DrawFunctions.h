@@ -12,6 +12,7 @@
 #include "platform/windows/WinTypes.h"
 
 class TCanvas;
+class TFont;
 
 constexpr UINT DT_TOP = 0x0000;
 constexpr UINT DT_LEFT = 0x0000;
@@ -32,6 +33,9 @@ constexpr UINT DT_END_ELLIPSIS = 0x8000;
 // the height of the text. With DT_CALCRECT it draws nothing and widens or
 // heightens rect to what the text needs.
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format);
+// What DrawText with DT_CALCRECT does, measured with font alone: no DC (and
+// so no window or image) is needed to size a control to its text.
+int MeasureText(const TFont& font, const char* text, int count, RECT* rect, UINT format);
 
 constexpr UINT BDR_RAISEDOUTER = 0x0001;
 constexpr UINT BDR_SUNKENOUTER = 0x0002;

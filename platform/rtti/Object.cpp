@@ -3,11 +3,15 @@
 #include "platform/core/Exceptions.h"
 
 TClassInfo::TClassInfo(const char* name, TClass parent, TConstructProc construct,
-                       TPublishedProc published)
-    : FParent(parent), FConstruct(construct), FPublished(published) {
+                       TPublishedProc published, uint32_t facts, const std::type_info* type)
+    : FParent(parent), FConstruct(construct), FPublished(published), FFacts(facts), FType(type) {
   FTypeInfo.Kind = tkClass;
   FTypeInfo.Name = name;
   FTypeInfo.Data.ClassType = this;
+}
+
+bool TClassInfo::Describes(const TObject& object) const {
+  return FType && *FType == typeid(object);
 }
 
 bool TClassInfo::InheritsFrom(TClass other) const {

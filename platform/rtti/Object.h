@@ -15,12 +15,23 @@
 //   static void Publish(TPublisher<TButton>& p);
 // (see Published.h).
 
+#include <cstdint>
 #include <new>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/rtti/Published.h"
 #include "platform/rtti/TypeData.h"
+
+// Facts a family of classes learns from each class's own declarations at
+// compile time, as bits (components: whether the class has a Notification of
+// its own). The family specializes this for its classes; MORVANE_CLASS
+// befriends it so that protected members can be looked at.
+template <class T>
+struct TClassFacts {
+  static constexpr uint32_t Value = 0;
+};
 
 // The metaclass record of one class. TClass points to it; there is exactly one
 // per class, so class references compare by pointer.
@@ -28,7 +39,8 @@ struct TClassInfo {
   using TConstructProc = TObject* (*)(TObject* arg);
   using TPublishedProc = const TPublishedTable& (*)();
 
-  TClassInfo(const char* name, TClass parent, TConstructProc construct, TPublishedProc published);
+  TClassInfo(const char* name, TClass parent, TConstructProc construct, TPublishedProc published,
+             uint32_t facts = 0, const std::type_info* type = nullptr);
   TClassInfo(const TClassInfo&) = delete;
   TClassInfo& operator=(const TClassInfo&) = delete;
 
@@ -52,10 +64,18 @@ struct TClassInfo {
   void* MethodAddress(const std::string& name) const;
   std::string MethodName(const void* code) const;
 
+  // The family's facts about this class (TClassFacts).
+  uint32_t Facts() const { return FFacts; }
+  // The C++ type the record was made for; an object whose type differs is of a
+  // subclass declared without MORVANE_CLASS, which the facts do not describe.
+  bool Describes(const TObject& object) const;
+
  private:
   TClass FParent;
   TConstructProc FConstruct;
   TPublishedProc FPublished;
+  uint32_t FFacts;
+  const std::type_info* FType;
   TTypeInfo FTypeInfo;
 };
 
@@ -127,12 +147,15 @@ constexpr TClassInfo::TConstructProc MorvaneConstructorOf() {
   using inherited = Parent;                                                            \
   static TClass StaticClass() {                                                        \
     static const TClassInfo info(#Name, Parent::StaticClass(),                         \
-                                 MorvaneConstructorOf<Name>(), &MorvanePublishedTable<Name>); \
+                                 MorvaneConstructorOf<Name>(), &MorvanePublishedTable<Name>, \
+                                 TClassFacts<Name>::Value, &typeid(Name));             \
     return &info;                                                                      \
   }                                                                                    \
   TClass ClassType() const override { return StaticClass(); }                          \
   template <class>                                                                     \
   friend const TPublishedTable& MorvanePublishedTable();                               \
+  template <class>                                                                     \
+  friend struct ::TClassFacts;                                                         \
                                                                                        \
  private:
 

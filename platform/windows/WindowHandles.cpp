@@ -48,6 +48,7 @@ void WidgetGone(HWND hwnd);
 HWND AddWindow(QWidget* widget, const char* className, WNDPROC proc, bool owns) {
   auto record = std::make_unique<TWindowRecord>();
   record->Widget = widget;
+  record->IndexKey = widget;
   record->OwnsWidget = owns;
   record->Proc = proc;
   record->ClassName = className ? className : "";
@@ -64,11 +65,10 @@ void RemoveWindow(HWND hwnd) {
   std::unique_ptr<TWindowRecord> r = Windows().Remove(hwnd);
   if (!r) return;
   QObject::disconnect(r->DestroyedConnection);
-  for (auto it = WidgetIndex().begin(); it != WidgetIndex().end(); ++it)
-    if (it->second == hwnd) {
-      WidgetIndex().erase(it);
-      break;
-    }
+  // Found by key, not by scanning the index: freeing a form of n windows stays
+  // O(n). A widget given a newer window since keeps that entry.
+  auto it = WidgetIndex().find(r->IndexKey);
+  if (it != WidgetIndex().end() && it->second == hwnd) WidgetIndex().erase(it);
 }
 
 void ForgetWindow(HWND hwnd) {

@@ -16,6 +16,9 @@
 struct TWindowRecord {
   HWND Handle = nullptr;
   QPointer<QWidget> Widget;
+  // The widget's address as the widget index knows it; stays when the widget
+  // is deleted, so that the entry can be found by key when the window goes.
+  const QObject* IndexKey = nullptr;
   bool OwnsWidget = false;
   WNDPROC Proc = nullptr;
   std::string ClassName;

@@ -2,7 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstring>
 
@@ -19,11 +24,35 @@ class QControlComboBox : public QComboBox {
   QControlComboBox(TComboBox* control, QWidget* parent) : QComboBox(parent), FControl(control) {}
   void showPopup() override {
     FControl->DropDown();
+    // What becoming editable sets on the list of a style that pops it up over
+    // the box, done on the first drop-down rather than for every box made.
+    if (isEditable() && !FListPrepared) {
+      QStyleOptionComboBox option;
+      initStyleOption(&option);
+      if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      FListPrepared = true;
+    }
     QComboBox::showPopup();
+  }
+
+  // Editable with a line edit of our own. setEditable would build a completer
+  // over the items (only to be thrown away: the edit takes what is typed as it
+  // is) and the drop-down list with it; a line edit that already has a
+  // completer gets none, and the shared placeholder is taken off again.
+  void MakeEditable() {
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder) placeholder = new QCompleter(QCoreApplication::instance());
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    edit->setCompleter(placeholder);
+    setLineEdit(edit);
+    setCompleter(nullptr);
   }
 
  private:
   TComboBox* FControl;
+  bool FListPrepared = false;
 };
 
 QComboBox* ComboOf(HWND handle) { return handle ? qobject_cast<QComboBox*>(WindowWidget(handle)) : nullptr; }
@@ -53,9 +82,8 @@ void TComboBox::SetItems(TStrings* value) { FItems->Assign(value); }
 
 QWidget* TComboBox::CreateNativeWidget(const TCreateParams&, QWidget* parent) {
   auto* combo = new QControlComboBox(this, parent);
-  combo->setEditable(Editable());
   // The edit takes what is typed as it is, without completing it from the items.
-  if (Editable()) combo->setCompleter(nullptr);
+  if (Editable()) combo->MakeEditable();
   combo->setMaxVisibleItems(FDropDownCount);
   combo->setInsertPolicy(QComboBox::NoInsert);
   return combo;

@@ -15,6 +15,12 @@ void TLabel::DoDrawText(TRect& rect, UINT flags) {
   std::string text = Caption();
   if ((flags & DT_CALCRECT) && (text.empty() || (FShowAccelChar && text == "&"))) text += " ";
   if (!FShowAccelChar) flags |= DT_NOPREFIX;
+  // Measuring needs the font alone: no DC of the parent, whose image would be
+  // as large as the parent and kept until the label's first paint.
+  if (flags & DT_CALCRECT) {
+    MeasureText(*Font(), text.c_str(), -1, &rect, flags);
+    return;
+  }
   Canvas()->Font()->Assign(Font());
   if (!Enabled()) Canvas()->Font()->SetColor(clGrayText);
   DrawText(Canvas()->Handle(), text.c_str(), -1, &rect, flags);

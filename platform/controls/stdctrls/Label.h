@@ -36,6 +36,8 @@ class TLabel : public TGraphicControl {
  protected:
   void Paint() override;
   void Loaded() override;
+  // Acts only on its focus control, which it asks to hear of with FreeNotification.
+  using TPartnerNotification = TLabel;
   void Notification(TComponent* component, TOperation operation) override;
   // Draws the caption into rect with flags (DT_CALCRECT measures).
   void DoDrawText(TRect& rect, UINT flags);

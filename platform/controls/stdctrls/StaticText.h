@@ -33,6 +33,8 @@ class TStaticText : public TCustomControl {
 
  protected:
   void Paint() override;
+  // Acts only on its focus control, which it asks to hear of with FreeNotification.
+  using TPartnerNotification = TStaticText;
   void Notification(TComponent* component, TOperation operation) override;
   void AdjustBounds();
   void CMTextChanged(TMessage& message);

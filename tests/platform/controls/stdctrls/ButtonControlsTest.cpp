@@ -152,6 +152,39 @@ TEST_F(ButtonControlsTest, ALabelFitsItsTextAndIsPaintedByItsParent) {
   EXPECT_NE(PixelAt(Snapshot(Shown.Form), label->Left() + 1, label->Top() + label->Height() - 1), clYellow);
 }
 
+TEST_F(ButtonControlsTest, ALabelReadFromAFormFileSizesItselfWithoutItsParentsWindow) {
+  // The same captions sized on a shown form, by setting them.
+  auto* measured = new TLabel(Shown.Form);
+  measured->SetParent(Shown.Form);
+  TForm form(nullptr);
+  TextToComponent("object Loaded: TForm\n"
+                  "  object Box: TGroupBox\n    Width = 200\n    Height = 100\n"
+                  "    object Plain: TLabel\n      Left = 4\n      Caption = '&Plain caption'\n    end\n"
+                  "    object Wrapped: TLabel\n      Width = 50\n      AutoSize = True\n      WordWrap = True\n"
+                  "      Caption = 'Wrapped onto several short lines'\n    end\n"
+                  "  end\nend\n",
+                  &form);
+  auto* box = static_cast<TWinControl*>(form.FindComponent("Box"));
+  auto* plain = static_cast<TLabel*>(form.FindComponent("Plain"));
+  auto* wrapped = static_cast<TLabel*>(form.FindComponent("Wrapped"));
+  ASSERT_TRUE(box && plain && wrapped);
+  // Measuring took no window of the panel or the form.
+  EXPECT_FALSE(box->HandleAllocated());
+  EXPECT_FALSE(form.HandleAllocated());
+  measured->SetCaption("&Plain caption");
+  EXPECT_EQ(plain->Width(), measured->Width());
+  EXPECT_EQ(plain->Height(), measured->Height());
+  EXPECT_EQ(plain->Left(), 4);
+  measured->SetAutoSize(false);
+  measured->SetWordWrap(true);
+  measured->SetWidth(50);
+  measured->SetAutoSize(true);
+  measured->SetCaption("Wrapped onto several short lines");
+  EXPECT_EQ(wrapped->Width(), measured->Width());
+  EXPECT_EQ(wrapped->Height(), measured->Height());
+  EXPECT_GE(wrapped->Height(), 3 * plain->Height());
+}
+
 TEST_F(ButtonControlsTest, ALabelsAcceleratorFocusesItsControl) {
   auto* edit = new TEdit(Shown.Form);
   edit->SetParent(Shown.Form);
