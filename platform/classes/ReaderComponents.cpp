@@ -96,8 +96,19 @@ void TReader::ResolveFixups() {
     if (OnReferenceName) OnReferenceName(*this, name);
     // A reference to something not loaded stays nil, as a reference to a
     // root that is not there is not an error of this stream.
-    if (TComponent* target = FindNestedComponent(LookupRoot() ? LookupRoot() : Root(), name))
+    TComponent* target = FindNestedComponent(LookupRoot() ? LookupRoot() : Root(), name);
+    if (!target) continue;
+    try {
       SetObjectProp(fixup.Instance, fixup.PropInfo, target);
+    } catch (const Exception& e) {
+      // A reference to a stand-in of another class stays unset; a lossless
+      // reader still writes the name the stream gave.
+      if (!FLossless) throw;
+      FErrorValueKept = true;
+      const bool handled = HandleError(e.Message());
+      FErrorValueKept = false;
+      if (!handled) throw;
+    }
   }
 }
 
@@ -434,7 +445,17 @@ void TReader::ReadProperty(TPersistent* instance) {
       }
     } else {
       SetPropertyHandled(false);
-      target->DefineProperties(this);
+      try {
+        target->DefineProperties(this);
+      } catch (const Exception&) {
+        // Data this program cannot take (a picture of an unknown format): a
+        // lossless reader keeps the value whole and goes on after it.
+        if (!FLossless) throw;
+        SetPosition(valueStart);
+        SkipValue();
+        consumed = true;
+        throw;
+      }
       if (!PropertyHandled()) {
         SkipValue();
         consumed = true;

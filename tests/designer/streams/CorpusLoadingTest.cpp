@@ -61,38 +61,6 @@ TMemoryStream ResourceOfFile(const std::filesystem::path& Path) {
   return FormStream;
 }
 
-// Each property of Original that Saved lacks or holds otherwise, and each
-// object it lacks, as "Path.Property: was -> now" lines.
-void Differences(const TFormTextObject& Original, const TFormTextObject* Saved, const std::string& Path,
-                 std::string& Out) {
-  if (!Saved) {
-    Out += Path + ": object missing\n";
-    return;
-  }
-  if (Saved->ClassName != Original.ClassName || Saved->Keyword != Original.Keyword)
-    Out += Path + ": " + Original.Keyword + " " + Original.ClassName + " -> " + Saved->Keyword + " " +
-           Saved->ClassName + "\n";
-  for (const auto& [Name, Value] : Original.Properties) {
-    auto Found = Saved->Properties.find(Name);
-    if (Found == Saved->Properties.end())
-      Out += Path + "." + Name + ": " + Value + " -> (missing)\n";
-    else if (Found->second != Value)
-      Out += Path + "." + Name + ": " + Value + " -> " + Found->second + "\n";
-  }
-  for (const auto& Child : Original.Children)
-    Differences(*Child, Saved->Child(Child->Name), Path + "." + Child->Name, Out);
-}
-
-// Properties Saved has that Original did not state.
-void Additions(const TFormTextObject& Original, const TFormTextObject& Saved, const std::string& Path,
-               std::string& Out) {
-  for (const auto& [Name, Value] : Saved.Properties)
-    if (!Original.Properties.count(Name)) Out += Path + "." + Name + " = " + Value + "\n";
-  for (const auto& Child : Original.Children)
-    if (const TFormTextObject* Match = Saved.Child(Child->Name))
-      Additions(*Child, *Match, Path + "." + Child->Name, Out);
-}
-
 // The names of the components Owner holds, and those they hold (inline frames).
 void NamesUnder(TComponent* Owner, std::set<std::string>& Names) {
   for (int32_t I = 0; I < Owner->ComponentCount(); ++I) {
