@@ -321,6 +321,9 @@ void TAppBuilder::OpenFormFile(std::string FileName) {
   if (UpperCase(ExtractFileExt(FileName)) == ".PAS") FileName = ChangeFileExt(FileName, ".DFM");
   TObjectEditor* designer = NewDesignForm(FileName);
   designer->LoadFromFile(FileName);
+  // Once the form is open, one message says what it holds that this program
+  // keeps without understanding.
+  if (!designer->LoadReport.empty()) MessageDlg(designer->LoadReport, mtInformation, TMsgDlgButtons{mbOK}, 0);
 }
 
 bool TAppBuilder::SaveForm() {
