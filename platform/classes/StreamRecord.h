@@ -30,6 +30,7 @@ class TStreamRecord {
   const std::vector<TKeptProperty>& Kept() const { return FKept; }
   void Keep(const std::string& path, std::string value);
   const TKeptProperty* FindKept(const std::string& path) const;
+  void RemoveKept(const std::string& path);
 
   // Every property the stream gave a value to, with that value, in order.
   const std::vector<TKeptProperty>& Stated() const { return FStated; }
@@ -68,3 +69,9 @@ class TStreamRecord {
 
 // The class name object was streamed under: its record's, else its own.
 std::string StreamedClassName(const TPersistent& object);
+
+// A handler name kept for an event of object (the event's path), or empty:
+// the name of code this program does not have, shown and written as a name.
+std::string KeptHandlerName(const TPersistent& object, const std::string& event);
+// Keeps name as the handler of the event; an empty name forgets it.
+void KeepHandlerName(TPersistent& object, const std::string& event, const std::string& name);

@@ -12,8 +12,10 @@
 #include "platform/controls/extctrls/StatusBar.h"
 #include "platform/controls/extctrls/StatusPanel.h"
 #include "platform/controls/stdctrls/Button.h"
+#include "platform/design/ComponentList.h"
 #include "platform/design/PlaceholderComponent.h"
 #include "platform/design/PlaceholderControl.h"
+#include "platform/design/PropertyRegistry.h"
 #include "tests/support/FormTextTree.h"
 
 namespace {
@@ -223,6 +225,31 @@ TEST_F(LosslessLoading, BadInputIsRefusedWithTheFormAsItWas) {
     EXPECT_EQ(Form()->FindComponent("Late"), nullptr);
     EXPECT_EQ(Inspector->UpdateDepth, 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LosslessLoading, HandlerNamesShowOnTheEventsPageAndFollowItsEdits) {
+  Load("object Form1: TForm\n  object Go: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+       "    Height = 25\n    OnClick = GoClick\n  end\nend\n");
+  TComponentList List;
+  List.Add(Form()->FindComponent("Go"));
+  std::unique_ptr<TPropertyEditor> OnClick;
+  GetComponentProperties(&List, tkMethods(), Designer, [&](TPropertyEditor* Editor) {
+    if (Editor->GetName() == "OnClick")
+      OnClick.reset(Editor);
+    else
+      delete Editor;
+  });
+  ASSERT_NE(OnClick, nullptr);
+  EXPECT_EQ(OnClick->GetValue(), "GoClick");
+  OnClick->SetValue("GoPressed");
+  EXPECT_EQ(OnClick->GetValue(), "GoPressed");
+  EXPECT_EQ(ParseFormText(Save())->Child("Go")->Properties.at("OnClick"), "GoPressed");
+  OnClick->SetValue("");
+  EXPECT_EQ(ParseFormText(Save())->Child("Go")->Properties.count("OnClick"), 0u);
 }
 
 }  // namespace
