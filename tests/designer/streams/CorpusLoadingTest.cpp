@@ -92,7 +92,7 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   NamesUnder(Form(), Names);
   std::string Missing;
   MissingObjects(*Original, Names, Missing);
-  EXPECT_EQ(Missing, "");
+  EXPECT_EQ(Missing, "") << Designer->LoadReport;
 
   TMemoryStream Saved;
   Designer->SaveToStream(&Saved);
