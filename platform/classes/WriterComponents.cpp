@@ -139,7 +139,7 @@ void TWriter::WriteProperties(TPersistent* instance) {
     if (IsStoredProp(instance, info)) WriteProperty(instance, info);
   }
   instance->DefineProperties(this);
-  if (record) WriteKeptProperties(*record);
+  if (record) WriteKeptProperties(*record, {});
 }
 
 std::vector<TKeptProperty> TWriter::PropertyValues(TPersistent* instance, TComponent* root,
@@ -173,12 +173,17 @@ void TWriter::WriteAsStreamed(TPersistent* instance, const TStreamRecord& record
   // What the object writes now, against what it wrote when reading was done:
   // an edited property is written as it is now; one that was not edited as
   // the stream said it, or not at all when the stream did not say it.
-  std::unordered_set<std::string> written;
+  std::unordered_set<std::string> written, superseded;
   for (const TKeptProperty& current : PropertyValues(instance, Root(), OnFindMethodName)) {
     written.insert(UpperCase(current.Path));
-    if (record.FindKept(current.Path)) continue;
     const std::string* baseline = record.BaselineValue(current.Path);
-    if (!baseline || *baseline != current.Value)
+    const bool edited = !baseline || *baseline != current.Value;
+    // A value kept for a property stands for it until the property is edited.
+    if (record.FindKept(current.Path)) {
+      if (!edited) continue;
+      superseded.insert(UpperCase(current.Path));
+    }
+    if (edited)
       writeValue(current.Path, current.Value);
     else if (const TKeptProperty* stated = record.FindStated(current.Path))
       writeValue(stated->Path, stated->Value);
@@ -188,7 +193,7 @@ void TWriter::WriteAsStreamed(TPersistent* instance, const TStreamRecord& record
     if (!written.count(UpperCase(stated.Path)) && !record.FindKept(stated.Path) &&
         !record.BaselineValue(stated.Path))
       writeValue(stated.Path, stated.Value);
-  WriteKeptProperties(record);
+  WriteKeptProperties(record, superseded);
 }
 
 const TKeptProperty* TWriter::KeptValue(const std::string& path) const {
@@ -196,8 +201,9 @@ const TKeptProperty* TWriter::KeptValue(const std::string& path) const {
   return record ? record->FindKept(path) : nullptr;
 }
 
-void TWriter::WriteKeptProperties(const TStreamRecord& record) {
+void TWriter::WriteKeptProperties(const TStreamRecord& record, const std::unordered_set<std::string>& superseded) {
   for (const TKeptProperty& kept : record.Kept()) {
+    if (superseded.count(UpperCase(kept.Path))) continue;
     WriteStr(kept.Path);
     Write(kept.Value.data(), static_cast<int64_t>(kept.Value.size()));
   }

@@ -253,3 +253,15 @@ TEST_F(LosslessLoading, HandlerNamesShowOnTheEventsPageAndFollowItsEdits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LosslessLoading, AValueKeptForAKnownPropertyGivesWayToAnEdit) {
+  Load("object Form1: TForm\n  object Go: TButton\n    Left = 8\n    Top = 8\n    Width = 75\n"
+       "    Height = 25\n    Cursor = crNoSuchCursor\n  end\nend\n");
+  EXPECT_EQ(ParseFormText(Save())->Child("Go")->Properties.at("Cursor"), "crNoSuchCursor");
+  static_cast<TControl*>(Form()->FindComponent("Go"))->SetCursor(crHandPoint);
+  EXPECT_EQ(ParseFormText(Save())->Child("Go")->Properties.at("Cursor"), "crHandPoint");
+}
+
+}  // namespace
