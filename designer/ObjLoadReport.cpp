@@ -6,6 +6,7 @@
 #include "platform/classes/Component.h"
 #include "platform/classes/StreamRecord.h"
 #include "platform/core/SysUtils.h"
+#include "platform/design/AdoptedChildren.h"
 #include "platform/design/PlaceholderClass.h"
 #include "platform/rtti/TypInfo.h"
 
@@ -66,7 +67,9 @@ void TLoadReport::CollectKept(TComponent* Root) {
 }
 
 void TLoadReport::CollectKeptOf(TPersistent* Instance, bool IsDesignedRoot) {
-  if (const TStreamRecord* Record = Instance->StreamRecord())
+  // A placeholder keeps all it was given; its class is reported instead.
+  const bool StandIn = dynamic_cast<IAdoptingStandIn*>(Instance) != nullptr;
+  if (const TStreamRecord* Record = StandIn ? nullptr : Instance->StreamRecord())
     for (const TKeptProperty& Kept : Record->Kept()) {
       // Handler names and a designed form's visibility are kept on purpose,
       // not for want of understanding.

@@ -56,8 +56,9 @@ void TPlaceholderControl::Paint() {
   canvas->Rectangle(0, 0, Width(), Height());
   canvas->Pen()->SetStyle(psSolid);
   canvas->Brush()->SetStyle(bsClear);
+  canvas->SetFont(Font());
   canvas->Font()->SetColor(clWindowText);
-  canvas->TextOut(4, 3, Label());
+  canvas->TextOut(6, 4, Label());
 }
 
 void TPlaceholderControl::Publish(TPublisher<TPlaceholderControl>& p) { PublishAlign(p); }
