@@ -265,3 +265,22 @@ TEST_F(LosslessLoading, AValueKeptForAKnownPropertyGivesWayToAnEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LosslessLoading, APlaceholderIsSelectedAndMovedWithTheMouseLikeAnyControl) {
+  Load("object Form1: TForm\n  object Tools: TToolBar99\n    Left = 20\n    Top = 20\n"
+       "    Width = 120\n    Height = 40\n    Flat = True\n  end\nend\n");
+  auto* Tools = static_cast<TControl*>(Form()->FindComponent("Tools"));
+  ProcessEvents();
+  MouseDrag(Tools, QPoint(30, 20), QPoint(70, 60));
+  ProcessEvents();
+  EXPECT_EQ(SelectedNames(), "Tools");
+  EXPECT_NE(Tools->Left(), 20);
+  EXPECT_NE(Tools->Top(), 20);
+  auto After = ParseFormText(Save());
+  EXPECT_EQ(After->Child("Tools")->Properties.at("Flat"), "True");
+  EXPECT_EQ(After->Child("Tools")->Properties.at("Left"), std::to_string(Tools->Left()));
+}
+
+}  // namespace
