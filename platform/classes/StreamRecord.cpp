@@ -16,6 +16,7 @@ void TStreamRecord::Keep(const std::string& path, std::string value) {
       kept.Value = std::move(value);
       return;
     }
+  if (!FindStated(path)) FOrder.push_back(path);
   FKept.push_back({path, std::move(value)});
 }
 
@@ -31,6 +32,7 @@ void TStreamRecord::RemoveKept(const std::string& path) {
 
 void TStreamRecord::NoteStated(const std::string& path, std::string value) {
   auto [entry, added] = FStatedIndex.emplace(UpperCase(path), FStated.size());
+  if (added && !FindKept(path)) FOrder.push_back(path);
   if (added)
     FStated.push_back({path, std::move(value)});
   else

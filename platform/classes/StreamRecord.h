@@ -37,6 +37,9 @@ class TStreamRecord {
   void NoteStated(const std::string& path, std::string value);
   const TKeptProperty* FindStated(const std::string& path) const;
 
+  // The paths stated or kept, in the order the stream gave them.
+  const std::vector<std::string>& Order() const { return FOrder; }
+
   // What the object would write of itself once reading was done, by path; a
   // property that still writes the same was not edited since.
   bool HasBaseline() const { return FHasBaseline; }
@@ -59,6 +62,7 @@ class TStreamRecord {
  private:
   std::vector<TKeptProperty> FKept;
   std::vector<TKeptProperty> FStated;
+  std::vector<std::string> FOrder;
   std::unordered_map<std::string, size_t> FStatedIndex;  // upper-cased path
   std::unordered_map<std::string, std::string> FBaseline;  // upper-cased path
   bool FHasBaseline = false;

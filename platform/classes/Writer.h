@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/classes/Filer.h"
@@ -105,8 +104,7 @@ class TWriter : public TFiler {
 
   // The value a lossless read kept for a property of that path, or null.
   const struct TKeptProperty* KeptValue(const std::string& path) const;
-  // The kept values of record, but those whose property was edited (superseded, upper-cased paths).
-  void WriteKeptProperties(const class TStreamRecord& record, const std::unordered_set<std::string>& superseded);
+  void WriteKeptProperties(const class TStreamRecord& record);
   // An object read losslessly: what was not edited since, as the stream said it.
   void WriteAsStreamed(TPersistent* instance, const class TStreamRecord& record);
 

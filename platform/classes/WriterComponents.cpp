@@ -2,6 +2,7 @@
 // properties, collections, references and children as a binary component
 // stream, leaving out what equals the default (or the ancestor's value).
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/classes/Collection.h"
@@ -139,7 +140,7 @@ void TWriter::WriteProperties(TPersistent* instance) {
     if (IsStoredProp(instance, info)) WriteProperty(instance, info);
   }
   instance->DefineProperties(this);
-  if (record) WriteKeptProperties(*record, {});
+  if (record) WriteKeptProperties(*record);
 }
 
 std::vector<TKeptProperty> TWriter::PropertyValues(TPersistent* instance, TComponent* root,
@@ -172,28 +173,31 @@ void TWriter::WriteAsStreamed(TPersistent* instance, const TStreamRecord& record
   };
   // What the object writes now, against what it wrote when reading was done:
   // an edited property is written as it is now; one that was not edited as
-  // the stream said it, or not at all when the stream did not say it.
-  std::unordered_set<std::string> written, superseded;
-  for (const TKeptProperty& current : PropertyValues(instance, Root(), OnFindMethodName)) {
-    written.insert(UpperCase(current.Path));
-    const std::string* baseline = record.BaselineValue(current.Path);
-    const bool edited = !baseline || *baseline != current.Value;
-    // A value kept for a property stands for it until the property is edited.
-    if (record.FindKept(current.Path)) {
-      if (!edited) continue;
-      superseded.insert(UpperCase(current.Path));
-    }
-    if (edited)
-      writeValue(current.Path, current.Value);
-    else if (const TKeptProperty* stated = record.FindStated(current.Path))
+  // the stream said it (kept or stated), or not at all when the stream did
+  // not say it. The stream's order first, then what edits added.
+  const std::vector<TKeptProperty> now = PropertyValues(instance, Root(), OnFindMethodName);
+  std::unordered_map<std::string, const std::string*> current;
+  for (const TKeptProperty& value : now) current[UpperCase(value.Path)] = &value.Value;
+  auto edited = [&](const std::string& path) {
+    auto found = current.find(UpperCase(path));
+    const std::string* value = found == current.end() ? nullptr : found->second;
+    const std::string* baseline = record.BaselineValue(path);
+    return (value == nullptr) != (baseline == nullptr) || (value && *value != *baseline);
+  };
+  std::unordered_set<std::string> done;
+  for (const std::string& path : record.Order()) {
+    done.insert(UpperCase(path));
+    if (edited(path)) {
+      auto found = current.find(UpperCase(path));
+      if (found != current.end()) writeValue(path, *found->second);
+    } else if (const TKeptProperty* kept = record.FindKept(path)) {
+      writeValue(kept->Path, kept->Value);
+    } else if (const TKeptProperty* stated = record.FindStated(path)) {
       writeValue(stated->Path, stated->Value);
+    }
   }
-  // Stated values the object leaves out as defaults, unless edited since.
-  for (const TKeptProperty& stated : record.Stated())
-    if (!written.count(UpperCase(stated.Path)) && !record.FindKept(stated.Path) &&
-        !record.BaselineValue(stated.Path))
-      writeValue(stated.Path, stated.Value);
-  WriteKeptProperties(record, superseded);
+  for (const TKeptProperty& value : now)
+    if (!done.count(UpperCase(value.Path)) && edited(value.Path)) writeValue(value.Path, value.Value);
 }
 
 const TKeptProperty* TWriter::KeptValue(const std::string& path) const {
@@ -201,9 +205,8 @@ const TKeptProperty* TWriter::KeptValue(const std::string& path) const {
   return record ? record->FindKept(path) : nullptr;
 }
 
-void TWriter::WriteKeptProperties(const TStreamRecord& record, const std::unordered_set<std::string>& superseded) {
+void TWriter::WriteKeptProperties(const TStreamRecord& record) {
   for (const TKeptProperty& kept : record.Kept()) {
-    if (superseded.count(UpperCase(kept.Path))) continue;
     WriteStr(kept.Path);
     Write(kept.Value.data(), static_cast<int64_t>(kept.Value.size()));
   }
