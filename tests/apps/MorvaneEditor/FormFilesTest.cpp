@@ -119,13 +119,14 @@ TEST_F(EditorTest, AFormWithUnknownPartsOpensWholeAndIsReportedOnce) {
     Top = 8
     Width = 120
     Height = 150
-    AlignWithMargins = True
+    Checkboxes = True
   end
   object OK: TButton
     Left = 140
     Top = 8
     Width = 75
     Height = 25
+    AlignWithMargins = True
     ExplicitLeft = 138
     OnClick = OKClick
   end
@@ -146,7 +147,9 @@ end)");
   EXPECT_EQ(report.DlgType, mtInformation);
   for (const char* kept : {"DesignSize", "AlignWithMargins", "ExplicitLeft", "TTreeView99"})
     EXPECT_NE(report.Text.find(kept), std::string::npos) << kept;
-  EXPECT_EQ(report.Text.find("OnClick"), std::string::npos);
+  // Handler names are kept on purpose; a placeholder's properties go with its class.
+  for (const char* quiet : {"OnClick", "Checkboxes"})
+    EXPECT_EQ(report.Text.find(quiet), std::string::npos) << quiet;
   ASSERT_EQ(FormCount(), 1);
   EXPECT_NE(FormAt(0)->FindComponent("Tree"), nullptr);
   EXPECT_NE(FormAt(0)->FindComponent("OK"), nullptr);
