@@ -12,6 +12,7 @@
 
 #include "../clipboard/AttachedDesigner.h"
 #include "platform/classes/ObjectText.h"
+#include "platform/classes/StreamRecord.h"
 #include "tests/support/FormFolders.h"
 #include "tests/support/FormTextTree.h"
 
@@ -77,6 +78,18 @@ void MissingObjects(const TFormTextObject& Object, const std::set<std::string>& 
   }
 }
 
+// A control placed on the form itself, not aligned, whose Left and Top the
+// file states: moving it must change only those.
+TControl* MovableControl(TForm* Form) {
+  for (int32_t I = 0; I < Form->ControlCount(); ++I) {
+    TControl* Control = Form->Controls(I);
+    const TStreamRecord* Record = Control->StreamRecord();
+    if (Control->Align() == alNone && Record && Record->FindStated("Left") && Record->FindStated("Top"))
+      return Control;
+  }
+  return nullptr;
+}
+
 class CorpusLoading : public AttachedDesigner, public testing::WithParamInterface<TFormFile> {};
 
 TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
@@ -106,6 +119,21 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   std::string Added;
   Additions(*Original, *Back, Original->Name, Added);
   EXPECT_EQ(Added, "");
+
+  // Moving one control changes its Left and Top, and nothing else.
+  if (TControl* Moved = MovableControl(Form())) {
+    Moved->SetBounds(Moved->Left() + 8, Moved->Top() + 8, Moved->Width(), Moved->Height());
+    TMemoryStream Edited;
+    Designer->SaveToStream(&Edited);
+    const auto After = ParseFormText(TextOf(Edited));
+    std::string Changed;
+    Differences(*Original, After.get(), Original->Name, Changed);
+    Additions(*Original, *After, Original->Name, Changed);
+    const std::string Path = Original->Name + "." + Moved->Name();
+    EXPECT_EQ(Changed, Path + ".Left: " + std::to_string(Moved->Left() - 8) + " -> " +
+                           std::to_string(Moved->Left()) + "\n" + Path + ".Top: " +
+                           std::to_string(Moved->Top() - 8) + " -> " + std::to_string(Moved->Top()) + "\n");
+  }
 
   // Saving again what was saved changes not a byte.
   Saved.SetPosition(0);
