@@ -83,7 +83,9 @@ TEST_P(UnknownProperty, IsKeptUnappliedAndWrittenBack) {
   const std::string Name = Trim(std::string(GetParam().Line).substr(0, std::string(GetParam().Line).find(" =")));
   EXPECT_NE(Designer->LoadReport.find(Name), std::string::npos) << Designer->LoadReport;
   // Kept, not applied: the button still draws with the platform's cursor.
-  if (Name == "Cursor") EXPECT_EQ(Button->Cursor(), crDefault);
+  if (Name == "Cursor") {
+    EXPECT_EQ(Button->Cursor(), crDefault);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
