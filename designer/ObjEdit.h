@@ -184,6 +184,9 @@ class TObjectEditor : public TObjEditor {
   TControl* InsertNotify = nullptr;
   // Items that arrive while a paste or a form load runs; null otherwise.
   std::unique_ptr<std::vector<TControl*>> LoadedList;
+  // What the last form load kept without understanding it, as one message for
+  // the user; empty when the form was understood whole.
+  std::string LoadReport;
   bool FreeOnDetach = false;
   TPopupMenu* PopupMenu = nullptr;
   TNotifyEvent OnInsertDone;

@@ -3,6 +3,7 @@
 #include "designer/EditContainer.h"
 #include "designer/ObjEdit.h"
 #include "designer/ObjEditLoading.h"
+#include "designer/ObjLoadReport.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Writer.h"
 #include "platform/windows/Clipbrd.h"
@@ -80,6 +81,9 @@ void TObjectEditor::PasteFromClipboard() {
   while (Source.Position() < Source.Size()) ObjectTextToBinary(Source, Binary);
 
   TWinControl* Parent = PasteParent();
+  // Pasted text may hold what this program does not know (copied
+  // placeholders, kept properties): it is kept, as a form load keeps it.
+  TLoadReport Report;
   const int32_t FirstArrival = Form->ComponentCount();
   LoadedList = std::make_unique<std::vector<TControl*>>();
   try {
@@ -95,7 +99,7 @@ void TObjectEditor::PasteFromClipboard() {
         Reader.OnSetName = [this](TReader&, TComponent* Component, std::string& Name) {
           if (NameExists(Name)) Name = UniqueName(ComponentBaseName(Component->ClassType()));
         };
-        DropHandlerNames(Reader);
+        Report.Listen(Reader);
         Reader.BeginReferences();
         try {
           Reader.ReadSignature();

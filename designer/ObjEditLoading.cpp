@@ -10,13 +10,6 @@ TInspectorUpdate::~TInspectorUpdate() {
   if (FInspector) FInspector->EndUpdate();
 }
 
-void DropHandlerNames(TReader& Reader) {
-  Reader.OnFindMethod = [](TReader&, const std::string&, void*& Address, bool& Error) {
-    Address = nullptr;
-    Error = false;
-  };
-}
-
 void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded,
                    const std::function<TControl*(TComponent*)>& ItemOf) {
   std::unordered_set<TControl*> Known(Loaded.begin(), Loaded.end());

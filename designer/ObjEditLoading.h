@@ -1,6 +1,6 @@
 #pragma once
-// What placing, paste and form load share: the inspector's update bracket,
-// a reader that drops event handler names, and the list of arrived items.
+// What placing, paste and form load share: the inspector's update bracket
+// and the list of arrived items.
 
 #include <cstdint>
 #include <functional>
@@ -22,10 +22,6 @@ class TInspectorUpdate {
  private:
   TObjInspector* FInspector;
 };
-
-// Handler names in designed text belong to code this program does not have:
-// the reader answers them with no method and no error, so they are dropped.
-void DropHandlerNames(TReader& Reader);
 
 // Appends to Loaded, in arrival order, the items of Owner's components from
 // FirstIndex on that it does not hold yet: a control is its own item, any

@@ -1,7 +1,10 @@
 #include "designer/ObjEdit.h"
 #include "designer/ObjEditLoading.h"
+#include "designer/ObjLoadReport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "platform/classes/ObjectText.h"
 #include "platform/classes/ResourceHeader.h"
+#include "platform/classes/StreamRecord.h"
 #include "platform/config/SafeSave.h"
 
 // The form stream: the designed form as a component resource named with the
@@ -10,26 +13,53 @@
 void TObjectEditor::SaveToStream(TStream* Stream) {
   // Only a whole form makes a form stream; a designed panel writes nothing.
   if (!EditControl || EditControl != Form) return;
-  WriteComponentRes(*Stream, Form->ClassName(), Form);
+  // Under the class name its file gave it, so that the user's program finds it.
+  WriteComponentRes(*Stream, StreamedClassName(*Form), Form);
 }
 
+namespace {
+
+// The component stream after the resource header, checked whole before the
+// form is touched: a file that is not a form file, or one cut short or
+// damaged, is refused with the form as it was.
+void ReadCheckedFormStream(TStream& Stream, TMemoryStream& Checked) {
+  ReadResHeader(Stream);
+  Checked.CopyFrom(Stream, Stream.Size() - Stream.Position());
+  Checked.SetPosition(0);
+  TStringStream Text;
+  ObjectBinaryToText(Checked, Text);
+  Checked.SetPosition(0);
+}
+
+}  // namespace
+
 void TObjectEditor::LoadFromStream(TStream* Stream) {
-  UnselectAll();
   // Loading replaces the form's contents but is no edit of them: moving and
   // sizing the form while its properties are read must not mark it.
   const bool WasModified = IsModified;
+  if (!EditControl || EditControl != Form) {
+    UnselectAll();
+    return;
+  }
+  TMemoryStream Checked;
+  ReadCheckedFormStream(*Stream, Checked);
+  UnselectAll();
+  LoadReport.clear();
   LoadedList = std::make_unique<std::vector<TControl*>>();
+  TLoadReport Report;
   try {
     {
       TInspectorUpdate Update(Inspector);
-      if (EditControl && EditControl == Form) {
+      {
         // Last first; freeing a control frees the controls inside it, so the
         // count is read again each time.
         while (Form->ComponentCount() > 0) Form->Components(Form->ComponentCount() - 1)->Free();
-        ReadResHeader(*Stream);
-        TReader Reader(*Stream, 4096);
-        DropHandlerNames(Reader);
+        // What the last file said of the form is not this file's.
+        Form->StreamRecordForWrite() = TStreamRecord();
+        TReader Reader(Checked, 4096);
+        Report.Listen(Reader);
         Reader.ReadRootComponent(Form);
+        Report.CollectKept(Form);
         CollectLoaded(Form, 0, *LoadedList,
                       [this](TComponent* Component) { return ContainerFor(Component); });
         PositionLoadedContainers();
@@ -42,6 +72,8 @@ void TObjectEditor::LoadFromStream(TStream* Stream) {
   }
   LoadedList.reset();
   IsModified = WasModified;
+  const TStreamRecord* Record = Form->StreamRecord();
+  LoadReport = Report.Text(Record && !Record->Name().empty() ? Record->Name() : Form->Name());
 }
 
 void TObjectEditor::SaveToFile(const std::string& FileName) {

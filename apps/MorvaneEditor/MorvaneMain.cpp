@@ -385,6 +385,9 @@ void TAppBuilder::OpenFormFile(std::string FileName) {
   TObjectEditor* designer = NewDesignForm(FileName);
   SetTextForm(designer, LoadFormFile(designer, FileName));
   RememberFile(FileName);
+  // Once the form is open, one message says what it holds that this program
+  // keeps without understanding.
+  if (!designer->LoadReport.empty()) MessageDlg(designer->LoadReport, mtInformation, TMsgDlgButtons{mbOK}, 0);
 }
 
 bool TAppBuilder::SaveForm() {

@@ -1,6 +1,15 @@
 #include "platform/classes/Persistent.h"
 
+#include "platform/classes/StreamRecord.h"
 #include "platform/core/Exceptions.h"
+
+TPersistent::TPersistent() = default;
+TPersistent::~TPersistent() = default;
+
+TStreamRecord& TPersistent::StreamRecordForWrite() {
+  if (!FStreamRecord) FStreamRecord = std::make_unique<TStreamRecord>();
+  return *FStreamRecord;
+}
 
 void TPersistent::Assign(TPersistent* source) {
   if (source) {

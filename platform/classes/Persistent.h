@@ -3,16 +3,21 @@
 // Published properties are streamed through type information; anything else
 // a class wants in a stream it defines in DefineProperties.
 
+#include <memory>
 #include <string>
 
 #include "platform/rtti/Object.h"
 
 class TFiler;
+class TStreamRecord;
 
 class TPersistent : public TObject {
   MORVANE_CLASS(TPersistent, TObject)
 
  public:
+  TPersistent();
+  ~TPersistent() override;
+
   // Copies source into this object. The default asks source to AssignTo this
   // object, which fails with EConvertError "Cannot assign a TFoo to a TBar".
   virtual void Assign(TPersistent* source);
@@ -24,10 +29,17 @@ class TPersistent : public TObject {
   // Declares values streamed besides published properties (TFiler::DefineProperty).
   virtual void DefineProperties(TFiler* filer);
 
+  // What a lossless read kept for this object (see TStreamRecord); null when
+  // nothing was kept. StreamRecordForWrite makes one when there is none.
+  TStreamRecord* StreamRecord() const { return FStreamRecord.get(); }
+  TStreamRecord& StreamRecordForWrite();
+
  protected:
   // Copies this object into dest; the default raises the assignment error.
   virtual void AssignTo(TPersistent* dest);
 
  private:
   [[noreturn]] void AssignError(TPersistent* source);
+
+  std::unique_ptr<TStreamRecord> FStreamRecord;
 };

@@ -81,6 +81,21 @@ class TReader : public TFiler {
   TComponent* Parent() const { return FParent; }
   void SetParent(TComponent* parent) { FParent = parent; }
 
+  // A lossless reader keeps on each object what it cannot apply (unknown
+  // properties, values it would not take, handler names without code, the
+  // class a stand-in was made for) and which properties the stream stated, in
+  // the object's TStreamRecord, so that writing it gives the stream back.
+  // Each property kept for an error is still offered to OnError, which
+  // decides whether reading goes on. Off by default: a program reading its
+  // own forms has no use for the record.
+  bool Lossless() const { return FLossless; }
+  void SetLossless(bool value) { FLossless = value; }
+  // The header flags of the object being read (inline, inherited), for an
+  // OnFindComponentClass that answers by them.
+  TFilerFlags ObjectFlags() const { return FObjectFlags; }
+  // While OnError runs: whether the value in error was kept.
+  bool ErrorValueKept() const { return FErrorValueKept; }
+
   // The bytes left in the stream after the read position. Lengths read from
   // the stream are checked against it before anything is allocated.
   int64_t Remaining() const;
@@ -140,6 +155,9 @@ class TReader : public TFiler {
   int32_t FNestingDepth = 0;
   std::string FPropName;
   bool FPropertyHandled = false;
+  bool FLossless = false;
+  bool FErrorValueKept = false;
+  TFilerFlags FObjectFlags;
   TComponent* FOwner = nullptr;
   TComponent* FParent = nullptr;
 
@@ -161,6 +179,14 @@ class TReader : public TFiler {
   // value, so that an error can be reported to OnError and reading go on.
   void ReadPropValue(TPersistent* instance, const TPropInfo* propInfo, bool& consumed);
   void SkipComponent(bool skipHeader);
+  // The stream's bytes from start to the read position, read again.
+  std::string BytesSince(int64_t start);
+  // Keeps the value just read (from start on) under path on instance.
+  void KeepValue(TPersistent* instance, const std::string& path, int64_t start);
+  // An inherited component whose ancestor is not there: made anew when a
+  // lossless reader's OnError goes on, remembered as inherited.
+  void SetNameAsStreamed(TComponent* component, const std::string& name);
+  TComponent* CreateOrphan(const struct TClassInfo* cls, const std::string& message);
   // Offers message to OnError; true when the handler chose to go on.
   bool HandleError(const std::string& message);
   const struct TClassInfo* FindComponentClass(const std::string& className);

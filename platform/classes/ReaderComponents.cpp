@@ -7,7 +7,9 @@
 #include "platform/classes/Collection.h"
 #include "platform/classes/Component.h"
 #include "platform/classes/Reader.h"
+#include "platform/classes/StreamRecord.h"
 #include "platform/classes/UnicodeText.h"
+#include "platform/classes/Writer.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/rtti/IntConsts.h"
@@ -72,6 +74,11 @@ void TReader::BeginReferences() {
 void TReader::FixupReferences() {
   ResolveFixups();
   for (TComponent* component : FLoaded) component->Loaded();
+  // What each component writes of itself now tells, when it is written,
+  // what was edited since.
+  if (FLossless)
+    for (TComponent* component : FLoaded)
+      component->StreamRecordForWrite().SetBaseline(TWriter::PropertyValues(component, Root()));
 }
 
 void TReader::EndReferences() {
@@ -89,8 +96,19 @@ void TReader::ResolveFixups() {
     if (OnReferenceName) OnReferenceName(*this, name);
     // A reference to something not loaded stays nil, as a reference to a
     // root that is not there is not an error of this stream.
-    if (TComponent* target = FindNestedComponent(LookupRoot() ? LookupRoot() : Root(), name))
+    TComponent* target = FindNestedComponent(LookupRoot() ? LookupRoot() : Root(), name);
+    if (!target) continue;
+    try {
       SetObjectProp(fixup.Instance, fixup.PropInfo, target);
+    } catch (const Exception& e) {
+      // A reference to a stand-in of another class stays unset; a lossless
+      // reader still writes the name the stream gave.
+      if (!FLossless) throw;
+      FErrorValueKept = true;
+      const bool handled = HandleError(e.Message());
+      FErrorValueKept = false;
+      if (!handled) throw;
+    }
   }
 }
 
@@ -126,6 +144,14 @@ TComponent* TReader::ReadRootComponent(TComponent* root) {
   bool ownLists = !FReferencesActive;
   if (ownLists) BeginReferences();
   try {
+    // A designed root keeps its own class and name; the file's are kept
+    // for writing it back.
+    if (FLossless && !created && result->ComponentState().Contains(csDesigning)) {
+      TStreamRecord& record = result->StreamRecordForWrite();
+      record.SetClassName(SameText(className, result->ClassName()) ? std::string() : className);
+      record.SetName(name == result->Name() ? std::string() : name);
+      record.SetFlags(flags);
+    }
     if (created) {
       result = CreateComponent(FindComponentClass(className), nullptr);
       result->FComponentState.Include(csLoading);
@@ -207,6 +233,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
   ReadPrefix(flags, childPos);
   std::string className = ReadStr();
   std::string name = ReadStr();
+  FObjectFlags = flags;
 
   TComponent* oldParent = Parent();
   TComponent* oldLookupRoot = FLookupRoot;
@@ -245,12 +272,14 @@ TComponent* TReader::ReadComponent(TComponent* component) {
         TClass cls = FindComponentClass(className);
         TComponent* lookup = FLookupRoot ? FLookupRoot : Root();
         result = lookup ? lookup->FindComponent(name) : nullptr;
-        if (!result || !result->InheritsFrom(cls))
-          throw EReadError("Ancestor for '" + name + "' not found");
-        if (TComponent* parent = result->GetParentComponent())
+        if (!result || !result->InheritsFrom(cls)) {
+          result = CreateOrphan(cls, "Ancestor for '" + name + "' not found");
+          created = true;
+        } else if (TComponent* parent = result->GetParentComponent()) {
           SetParent(parent);
-        else
+        } else {
           SetParent(Root());
+        }
       } catch (const Exception& e) {
         recover(e);
         return nullptr;
@@ -260,6 +289,8 @@ TComponent* TReader::ReadComponent(TComponent* component) {
         TClass cls = FindComponentClass(className);
         result = CreateComponent(cls, Owner());
         created = true;
+        if (FLossless && !SameText(cls->ClassName(), className))
+          result->StreamRecordForWrite().SetClassName(className);
         if (flags.Contains(ffInline)) result->FComponentState.Include(csInline);
         result->FComponentState.Include(csLoading);
       } catch (const Exception& e) {
@@ -271,12 +302,17 @@ TComponent* TReader::ReadComponent(TComponent* component) {
 
   try {
     result->FComponentState.Include(csLoading);
-    if (!flags.Contains(ffInherited)) {
+    if (!flags.Contains(ffInherited) || created) {
       try {
+        if (created && flags.Contains(ffInherited)) {
+          TStreamRecord& record = result->StreamRecordForWrite();
+          record.SetFlags(flags);
+          if (!SameText(result->ClassName(), className)) record.SetClassName(className);
+        }
         result->SetParentComponent(Parent());
         std::string newName = name;
         if (OnSetName) OnSetName(*this, result, newName);
-        result->SetName(newName);
+        SetNameAsStreamed(result, newName);
       } catch (const Exception& e) {
         recover(e);
         return nullptr;
@@ -328,10 +364,50 @@ void TReader::ReadDataInner(TComponent* instance) {
   ReadListEnd();
 }
 
+std::string TReader::BytesSince(int64_t start) {
+  const int64_t end = Position();
+  const int64_t bufferStart = FStreamPos - static_cast<int64_t>(FBufEnd);
+  if (start >= bufferStart)
+    return std::string(reinterpret_cast<const char*>(FBuffer.data()) + (start - bufferStart),
+                       static_cast<size_t>(end - start));
+  SetPosition(start);
+  std::string bytes(static_cast<size_t>(end - start), '\0');
+  Read(bytes.data(), end - start);
+  return bytes;
+}
+
+void TReader::KeepValue(TPersistent* instance, const std::string& path, int64_t start) {
+  instance->StreamRecordForWrite().Keep(path, BytesSince(start));
+}
+
+void TReader::SetNameAsStreamed(TComponent* component, const std::string& name) {
+  try {
+    component->SetName(name);
+  } catch (const EComponentError&) {
+    // Names in letters beyond ASCII are the user's program's own; a lossless
+    // reader keeps them rather than lose the component.
+    const bool wide = std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; });
+    TComponent* owner = component->Owner();
+    if (!FLossless || !wide || (owner && owner->FindComponent(name))) throw;
+    component->ChangeName(name);
+  }
+}
+
+TComponent* TReader::CreateOrphan(const TClassInfo* cls, const std::string& message) {
+  // Without the ancestor the object is made as a new one, remembered as
+  // inherited, so that nothing the stream holds is lost.
+  if (!FLossless || !HandleError(message)) throw EReadError(message);
+  // Owned where the ancestor's would be: by the form or frame it is looked up in.
+  TComponent* result = CreateComponent(cls, FLookupRoot ? FLookupRoot : Owner());
+  result->FComponentState.Include(csLoading);
+  return result;
+}
+
 void TReader::ReadProperty(TPersistent* instance) {
   std::string path = ReadStr();
   bool consumed = false;
   TPersistent* target = instance;
+  const int64_t valueStart = Position();
   try {
     // "Font.Name": walk the object properties up to the last name.
     size_t start = 0;
@@ -352,10 +428,34 @@ void TReader::ReadProperty(TPersistent* instance) {
     std::string name = path.substr(start);
     SetPropName(name);
     if (PPropInfo info = GetPropInfo(target, name)) {
+      // A designed root is shown while designed whatever its file says; what
+      // the file says is kept for the file.
+      if (FLossless && instance == Root() && SameText(path, "Visible") &&
+          Root()->ComponentState().Contains(csDesigning)) {
+        SkipValue();
+        KeepValue(instance, path, valueStart);
+        return;
+      }
+      const bool named = NextValue() == vaIdent;
       ReadPropValue(target, info, consumed);
+      // A handler this program has no code for stays a name.
+      if (FLossless && named && info->PropType->Kind == tkMethod && !GetMethodProp(target, info).Code) {
+        KeepValue(instance, path, valueStart);
+        return;
+      }
     } else {
       SetPropertyHandled(false);
-      target->DefineProperties(this);
+      try {
+        target->DefineProperties(this);
+      } catch (const Exception&) {
+        // Data this program cannot take (a picture of an unknown format): a
+        // lossless reader keeps the value whole and goes on after it.
+        if (!FLossless) throw;
+        SetPosition(valueStart);
+        SkipValue();
+        consumed = true;
+        throw;
+      }
       if (!PropertyHandled()) {
         SkipValue();
         consumed = true;
@@ -363,8 +463,16 @@ void TReader::ReadProperty(TPersistent* instance) {
       }
       consumed = true;
     }
+    if (FLossless) instance->StreamRecordForWrite().NoteStated(path, BytesSince(valueStart));
   } catch (Exception& e) {
-    if (consumed && HandleError(e.Message())) return;
+    // Kept first, so that a handler that goes on loses nothing.
+    if (consumed && FLossless) {
+      KeepValue(instance, path, valueStart);
+      FErrorValueKept = true;
+    }
+    const bool handled = consumed && HandleError(e.Message());
+    FErrorValueKept = false;
+    if (handled) return;
     if (e.Message().rfind("Error reading ", 0) != 0)
       e.SetMessage("Error reading " + InstanceName(instance) + "." + path + ": " + e.Message());
     throw;

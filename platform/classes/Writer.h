@@ -87,7 +87,13 @@ class TWriter : public TFiler {
  public:
   // Asked for the name of a handler the root's method table does not know
   // (a handler given as a lambda, say); an empty answer leaves the event out.
-  std::function<void(TWriter&, const struct TMethod& method, std::string& name)> OnFindMethodName;
+  using TFindMethodNameEvent = std::function<void(TWriter&, const struct TMethod& method, std::string& name)>;
+  TFindMethodNameEvent OnFindMethodName;
+
+  // The properties instance writes of itself (published and defined, none
+  // from its own stream record), each as its path and value bytes, in order.
+  static std::vector<struct TKeptProperty> PropertyValues(TPersistent* instance, TComponent* root,
+                                                          const TFindMethodNameEvent& findMethodName = {});
 
  private:
   // How the root writes a component that refers to another one.
@@ -96,5 +102,16 @@ class TWriter : public TFiler {
   // The ancestor's counterpart of a child about to be written, or nullptr.
   TComponent* FindChildAncestor(TComponent* child) const;
 
+  // The value a lossless read kept for a property of that path, or null.
+  const struct TKeptProperty* KeptValue(const std::string& path) const;
+  void WriteKeptProperties(const class TStreamRecord& record);
+  // An object read losslessly: what was not edited since, as the stream said it.
+  void WriteAsStreamed(TPersistent* instance, const class TStreamRecord& record);
+
   TComponent* FRootAncestor = nullptr;
+  // The component or collection item whose properties are being written: the
+  // object a reader keeps what it could not apply on.
+  TPersistent* FRecordOwner = nullptr;
+  // The inline frame whose children are being written, or null.
+  TComponent* FInlineRoot = nullptr;
 };

@@ -2,10 +2,15 @@
 // properties, collections, references and children as a binary component
 // stream, leaving out what equals the default (or the ancestor's value).
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/classes/Collection.h"
+#include "platform/classes/Reader.h"
 #include "platform/classes/Component.h"
-#include "platform/classes/Writer.h"
+#include "platform/classes/StreamRecord.h"
 #include "platform/classes/UnicodeText.h"
+#include "platform/classes/Writer.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/rtti/IntConsts.h"
@@ -87,19 +92,124 @@ void TWriter::WriteData(TComponent* instance) {
   TFilerFlags flags;
   if (Ancestor() && instance != Root()) flags.Include(ffInherited);
   if (instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
+  const TStreamRecord* record = instance->StreamRecord();
+  if (record) flags = flags + record->Flags();
+  flags.Exclude(ffChildPos);
   WritePrefix(flags, 0);
-  WriteStr(instance->ClassName());
-  WriteStr(instance->Name());
-  WriteProperties(instance);
+  WriteStr(StreamedClassName(*instance));
+  WriteStr(record && !record->Name().empty() ? record->Name() : instance->Name());
+  {
+    TPersistent* outer = FRecordOwner;
+    FRecordOwner = instance;
+    try {
+      WriteProperties(instance);
+    } catch (...) {
+      FRecordOwner = outer;
+      throw;
+    }
+    FRecordOwner = outer;
+  }
   WriteListEnd();
-  instance->GetChildren([this](TComponent* child) { WriteComponent(child); }, Root());
+  // Inside an inline frame the children are the form's and the frame's own.
+  TComponent* outerInline = FInlineRoot;
+  if (instance != Root() && instance->ComponentState().Contains(csInline)) FInlineRoot = instance;
+  try {
+    auto writeChild = [this](TComponent* child) { WriteComponent(child); };
+    instance->GetChildren(writeChild, Root());
+    if (FInlineRoot && instance != FInlineRoot) instance->GetChildren(writeChild, FInlineRoot);
+  } catch (...) {
+    FInlineRoot = outerInline;
+    throw;
+  }
+  FInlineRoot = outerInline;
   WriteListEnd();
 }
 
 void TWriter::WriteProperties(TPersistent* instance) {
-  for (PPropInfo info : GetPropList(instance))
+  const TStreamRecord* record = instance == FRecordOwner ? instance->StreamRecord() : nullptr;
+  if (record && record->HasBaseline()) {
+    WriteAsStreamed(instance, *record);
+    return;
+  }
+  const bool designedRoot = instance == Root() && Root()->ComponentState().Contains(csDesigning);
+  for (PPropInfo info : GetPropList(instance)) {
+    // A value kept unapplied is what the stream said: it stands for the property.
+    if (KeptValue(PropPath() + info->Name)) continue;
+    // A designed root is shown because it is designed, not because its file says so.
+    if (designedRoot && PropPath().empty() && info->Name == "Visible") continue;
     if (IsStoredProp(instance, info)) WriteProperty(instance, info);
+  }
   instance->DefineProperties(this);
+  if (record) WriteKeptProperties(*record);
+}
+
+std::vector<TKeptProperty> TWriter::PropertyValues(TPersistent* instance, TComponent* root,
+                                                   const TFindMethodNameEvent& findMethodName) {
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 4096);
+    writer.SetRoot(root);
+    writer.OnFindMethodName = findMethodName;
+    writer.WriteProperties(instance);
+  }
+  std::vector<TKeptProperty> values;
+  stream.SetPosition(0);
+  TReader reader(stream, 4096);
+  while (reader.Position() < stream.Size()) {
+    std::string path = reader.ReadStr();
+    const int64_t start = reader.Position();
+    reader.SkipValue();
+    const int64_t end = reader.Position();
+    values.push_back({std::move(path), std::string(static_cast<const char*>(stream.Memory()) + start,
+                                                   static_cast<size_t>(end - start))});
+  }
+  return values;
+}
+
+void TWriter::WriteAsStreamed(TPersistent* instance, const TStreamRecord& record) {
+  auto writeValue = [this](const std::string& path, const std::string& value) {
+    WriteStr(path);
+    Write(value.data(), static_cast<int64_t>(value.size()));
+  };
+  // What the object writes now, against what it wrote when reading was done:
+  // an edited property is written as it is now; one that was not edited as
+  // the stream said it (kept or stated), or not at all when the stream did
+  // not say it. The stream's order first, then what edits added.
+  const std::vector<TKeptProperty> now = PropertyValues(instance, Root(), OnFindMethodName);
+  std::unordered_map<std::string, const std::string*> current;
+  for (const TKeptProperty& value : now) current[UpperCase(value.Path)] = &value.Value;
+  auto edited = [&](const std::string& path) {
+    auto found = current.find(UpperCase(path));
+    const std::string* value = found == current.end() ? nullptr : found->second;
+    const std::string* baseline = record.BaselineValue(path);
+    return (value == nullptr) != (baseline == nullptr) || (value && *value != *baseline);
+  };
+  std::unordered_set<std::string> done;
+  for (const std::string& path : record.Order()) {
+    done.insert(UpperCase(path));
+    if (edited(path)) {
+      auto found = current.find(UpperCase(path));
+      if (found != current.end()) writeValue(path, *found->second);
+    } else if (const TKeptProperty* kept = record.FindKept(path)) {
+      writeValue(kept->Path, kept->Value);
+    } else if (const TKeptProperty* stated = record.FindStated(path)) {
+      writeValue(stated->Path, stated->Value);
+    }
+  }
+  for (const TKeptProperty& value : now)
+    if (!done.count(UpperCase(value.Path)) && edited(value.Path)) writeValue(value.Path, value.Value);
+}
+
+const TKeptProperty* TWriter::KeptValue(const std::string& path) const {
+  const TStreamRecord* record = FRecordOwner ? FRecordOwner->StreamRecord() : nullptr;
+  return record ? record->FindKept(path) : nullptr;
+}
+
+void TWriter::WriteKeptProperties(const TStreamRecord& record) {
+  for (const TKeptProperty& kept : record.Kept()) {
+    WriteStr(kept.Path);
+    Write(kept.Value.data(), static_cast<int64_t>(kept.Value.size()));
+  }
 }
 
 std::string TWriter::ComponentReference(TComponent* component) const {
@@ -242,11 +352,19 @@ void TWriter::WriteCollection(TCollection* collection) {
     TPathScope scope(*this);
     SetPropPath("");
     SetAncestor(nullptr);
-    for (int32_t i = 0; collection && i < collection->Count(); ++i) {
-      WriteListBegin();
-      WriteProperties(collection->Items(i));
-      WriteListEnd();
+    TPersistent* outer = FRecordOwner;
+    try {
+      for (int32_t i = 0; collection && i < collection->Count(); ++i) {
+        WriteListBegin();
+        FRecordOwner = collection->Items(i);
+        WriteProperties(collection->Items(i));
+        WriteListEnd();
+      }
+    } catch (...) {
+      FRecordOwner = outer;
+      throw;
     }
+    FRecordOwner = outer;
   }
   WriteListEnd();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/classes/StreamRecord.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/SysUtils.h"
 #include "platform/design/ComponentList.h"
@@ -76,7 +77,9 @@ TPropertyAttributes TMethodProperty::GetAttributes() {
 
 std::string TMethodProperty::GetValue() {
   const TMethod method = GetMethodValue();
-  if (!method.Code || !Designer()) return {};
+  // A handler the form file named but this program has no code for.
+  if (!method.Code) return KeptHandlerName(*GetComponent(0), GetName());
+  if (!Designer()) return {};
   return Designer()->GetMethodName(method);
 }
 
@@ -88,12 +91,13 @@ void TMethodProperty::SetValue(const std::string& value) {
   const std::string name = Trim(value);
   if (name.empty()) {
     SetMethodValue(TMethod{});
+    KeepHandlerNames({});
     return;
   }
   if (!IsValidIdent(name)) throw EPropertyError(Format("'%s' is not a valid method name", {name}));
   if (!Designer()) return;
   TFormDesigner& designer = *Designer();
-  const std::string current = GetValue();
+  const std::string current = GetMethodValue().Code ? GetValue() : std::string();
   // A handler of this event that is the form's own gets the new name;
   // otherwise the event is pointed at the handler of that name.
   if (!current.empty() && (SameText(current, name) || !designer.MethodExists(name)) &&
@@ -104,6 +108,13 @@ void TMethodProperty::SetValue(const std::string& value) {
   const bool existed = designer.MethodExists(name);
   SetMethodValue(designer.CreateMethod(name, GetTypeData(GetPropType())));
   if (!existed) designer.ShowMethod(name);
+  // A designer without code keeps the name, to be written as the file's was.
+  if (!GetMethodValue().Code) KeepHandlerNames(name);
+}
+
+void TMethodProperty::KeepHandlerNames(const std::string& name) {
+  for (int32_t i = 0; i < PropCount(); ++i) KeepHandlerName(*GetComponent(i), GetName(), name);
+  Modified();
 }
 
 void TMethodProperty::Edit() {

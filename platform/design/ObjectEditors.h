@@ -56,4 +56,9 @@ class TMethodProperty : public TPropertyEditor {
   std::string GetFormMethodName();
   // The part of the event's name after "On": "Click".
   std::string GetTrimmedEventName();
+
+ private:
+  // Keeps name as the handler of every edited component's event (kept for
+  // the form file while there is no code for it); empty forgets it.
+  void KeepHandlerNames(const std::string& name);
 };

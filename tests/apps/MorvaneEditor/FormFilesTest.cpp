@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EditorFixture.h"
+#include "platform/classes/ObjectText.h"
 #include "platform/controls/dialogs/OpenDialog.h"
 #include "platform/controls/extctrls/SpeedButton.h"
 #include "platform/controls/ModalResponder.h"
@@ -78,6 +79,57 @@ TEST_F(EditorTest, OpeningAFileThatIsNoFormLeavesAnEmptyFormBoundToIt) {
   ASSERT_EQ(FormCount(), 1);
   EXPECT_EQ(FileAt(0), name);
   EXPECT_EQ(FormAt(0)->ComponentCount(), 0);
+}
+
+// What the program does not know is kept, and said once, after the form is open.
+TEST_F(EditorTest, AFormWithUnknownPartsOpensWholeAndIsReportedOnce) {
+  Start();
+  const std::string name = PathOf("modern.DFM");
+  // Written as another program wrote it: no form of this program could hold it.
+  TStringStream text(R"(object frmModern: TfrmModern
+  Caption = 'Modern'
+  DesignSize = (
+    300
+    200)
+  object Tree: TTreeView99
+    Left = 8
+    Top = 8
+    Width = 120
+    Height = 150
+    Checkboxes = True
+  end
+  object OK: TButton
+    Left = 140
+    Top = 8
+    Width = 75
+    Height = 25
+    AlignWithMargins = True
+    ExplicitLeft = 138
+    OnClick = OKClick
+  end
+end)");
+  {
+    TFileStream file(name, fmCreate);
+    ObjectTextToResource(text, file);
+  }
+  TModalResponder responder;
+  responder.Choose({name});
+  responder.Answer(mrOk, [](TModalRequest& request) {
+    // The form is open when the report is shown.
+    EXPECT_NE(request.Text.find("frmModern"), std::string::npos);
+  });
+  Editor->FileOpenItemClick(nullptr);
+  ASSERT_EQ(responder.Requests().size(), 2u);
+  const TModalRequest& report = responder.Requests()[1];
+  EXPECT_EQ(report.DlgType, mtInformation);
+  for (const char* kept : {"DesignSize", "AlignWithMargins", "ExplicitLeft", "TTreeView99"})
+    EXPECT_NE(report.Text.find(kept), std::string::npos) << kept;
+  // Handler names are kept on purpose; a placeholder's properties go with its class.
+  for (const char* quiet : {"OnClick", "Checkboxes"})
+    EXPECT_EQ(report.Text.find(quiet), std::string::npos) << quiet;
+  ASSERT_EQ(FormCount(), 1);
+  EXPECT_NE(FormAt(0)->FindComponent("Tree"), nullptr);
+  EXPECT_NE(FormAt(0)->FindComponent("OK"), nullptr);
 }
 
 TEST_F(EditorTest, AnUnreadableFileOnTheCommandLineIsReportedAndTheEditorStarts) {

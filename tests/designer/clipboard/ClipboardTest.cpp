@@ -6,6 +6,7 @@
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/CustomMemo.h"
 #include "platform/controls/stdctrls/Label.h"
+#include "platform/design/PlaceholderControl.h"
 #include "platform/windows/Clipbrd.h"
 
 namespace {
@@ -104,15 +105,18 @@ TEST_F(ComponentClipboard, CopyAndPasteBackPutsACopyOverTheOriginalAndSelectsOnl
   EXPECT_EQ(SelectedNames(), "Panel2");
 }
 
-TEST_F(ComponentClipboard, AnUnregisteredClassStopsThePasteWithTheBracketClosed) {
+TEST_F(ComponentClipboard, AnUnregisteredClassIsPastedAsAPlaceholderWithTheBracketClosed) {
   Clipboard()->SetAsText(
-      "object Early: TButton\nend\nobject Odd: TNoSuchControl\nend\n");
-  EXPECT_THROW(Designer->PasteFromClipboard(), EClassNotFound);
+      "object Early: TButton\nend\nobject Odd: TNoSuchControl\n  Width = 50\n  Height = 20\n"
+      "  Gloss = True\nend\n");
+  Designer->PasteFromClipboard();
   EXPECT_NE(Form()->FindComponent("Early"), nullptr);
-  EXPECT_EQ(Form()->FindComponent("Odd"), nullptr);
+  auto* Odd = dynamic_cast<TPlaceholderControl*>(Form()->FindComponent("Odd"));
+  ASSERT_NE(Odd, nullptr);
+  EXPECT_EQ(Odd->StandsFor(), "TNoSuchControl");
   EXPECT_EQ(Designer->LoadedList, nullptr);
   EXPECT_EQ(Inspector->UpdateDepth, 0);
-  EXPECT_EQ(SelectedNames(), "");
+  EXPECT_EQ(SelectedNames(), "Early,Odd");
 }
 
 TEST_F(ComponentClipboard, DeleteFreesAPanelAndItsSelectedChildOnceAndSelectsTheLastControl) {

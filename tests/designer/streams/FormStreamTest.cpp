@@ -150,14 +150,15 @@ TEST_F(FormStream, ARealFormFileMadeFromItsTextLoads) {
   EXPECT_EQ(Form()->FindComponent("Deep"), nullptr);
 }
 
-TEST_F(FormStream, AnUnregisteredClassStopsLoadingWithTheBracketClosed) {
+TEST_F(FormStream, AnUnregisteredClassLoadsAsAPlaceholderWithTheBracketClosed) {
   TMemoryStream Resource = ResourceOf(
       "object Form1: TForm\n  object Early: TButton\n  end\n"
       "  object Odd: TNoSuchControl\n  end\nend\n");
-  EXPECT_THROW(Designer->LoadFromStream(&Resource), EClassNotFound);
+  Designer->LoadFromStream(&Resource);
   EXPECT_EQ(Designer->LoadedList, nullptr);
   EXPECT_EQ(Inspector->UpdateDepth, 0);
-  EXPECT_EQ(Form()->FindComponent("Odd"), nullptr);
+  ASSERT_NE(Form()->FindComponent("Odd"), nullptr);
+  EXPECT_NE(Designer->LoadReport.find("TNoSuchControl"), std::string::npos);
 }
 
 TEST_F(FormStream, AFailedSaveKeepsTheOldFile) {
