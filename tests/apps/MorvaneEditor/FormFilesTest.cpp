@@ -103,7 +103,7 @@ TEST_F(EditorTest, AFormWithUnknownPartsOpensWholeAndIsReportedOnce) {
     Top = 8
     Width = 75
     Height = 25
-    AlignWithMargins = True
+    StyleElements = [seFont]
     ExplicitLeft = 138
     OnClick = OKClick
   end
@@ -122,7 +122,7 @@ end)");
   ASSERT_EQ(responder.Requests().size(), 2u);
   const TModalRequest& report = responder.Requests()[1];
   EXPECT_EQ(report.DlgType, mtInformation);
-  for (const char* kept : {"DesignSize", "AlignWithMargins", "ExplicitLeft", "TTreeView99"})
+  for (const char* kept : {"DesignSize", "StyleElements", "ExplicitLeft", "TTreeView99"})
     EXPECT_NE(report.Text.find(kept), std::string::npos) << kept;
   // Handler names are kept on purpose; a placeholder's properties go with its class.
   for (const char* quiet : {"OnClick", "Checkboxes"})

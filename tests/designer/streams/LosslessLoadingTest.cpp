@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TUnknownValue{"List", "    Items2.Strings = (\n      'first'\n      'second')"},
                     TUnknownValue{"Binary", "    Glyph2.Data = {\n      0102030405}"},
                     TUnknownValue{"Collection", "    Bands = <\n      item\n        Width = 5\n      end>"},
-                    TUnknownValue{"UnknownClassProperty", "    Margins.Left = 4"},
+                    TUnknownValue{"UnknownClassProperty", "    Touch.InteractiveGestures = [igPan]"},
                     TUnknownValue{"UnderAKnownClassProperty", "    Font.Quality = fqClearType"},
                     TUnknownValue{"ValueNotTaken", "    Cursor = crNoSuchCursor"}),
     [](const testing::TestParamInfo<TUnknownValue>& Info) { return std::string(Info.param.Kind); });

@@ -22,7 +22,7 @@ TEST_F(TSearchTest, TheBoxKeepsTheRowsWhoseNameContainsTheTypedText) {
     const char* Rows;
   } const cases[] = {
       {"cap", "Caption"},
-      {"TOP", "Top,Anchors,akLeft,akTop,akRight,akBottom,TabStop"},
+      {"TOP", "Top,Margins,Left,Top,Right,Bottom,Anchors,akLeft,akTop,akRight,akBottom,TabStop"},
       // A sub-property comes with its parent, open.
       {"style", "Font,Charset,Color,Height,Name,Pitch,Size,Style"},
       {"", nullptr},
