@@ -1,5 +1,5 @@
 #pragma once
-// Drawers paint the items of a property's drop-down list of values:
+// These classes paint the items of a property's list of values:
 // a colour swatch before each colour name, the cursor's image before each
 // cursor name. A drawer is chosen by the exact class of the property editor.
 

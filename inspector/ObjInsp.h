@@ -1,9 +1,9 @@
 #pragma once
 // The inspector: a tool window with a drop-down of the root's components and two pages,
-// Properties and Events, each a two-column grid of rows. A row wraps one
+// Properties and Events, each listing names beside values. A row wraps one
 // property editor of the platform; the grid paints names and values, expand
 // markers, check buttons for truth values and colour swatches, and places an
-// in-place editor over the current value.
+// edit box over the current value.
 //
 // The implementation is split by concern:
 //   ObjInspRows.cpp      rows, row lists, filling the pages, expanding, refreshing
@@ -120,7 +120,7 @@ class TPropInplaceEditor : public TInplaceEdit {
   TButtonKind ButtonKind = bkNone;
   bool Tracking = false;
   bool Pressed = false;
-  // The value drawer of the current row's editor (a TValueListDrawer class).
+  // The class that paints the current row's list of values (a TValueListDrawer).
   TClass Drawer = nullptr;
   // The grid row whose attributes were last read; -1: none.
   int32_t LastRow = -1;
@@ -198,7 +198,7 @@ class TPropGrid : public TDrawGrid {
   void RemoveChildRows(TPropObject* Row);
   void RefreshValues();
   void SetRowValue(int32_t Index, const std::string& Text, bool AutoOnly);
-  // Applies the in-place editor's modified text to the current row.
+  // Applies the edit box's modified text to the current row.
   void CommitEdit();
 
   void FinishFill(bool Active);

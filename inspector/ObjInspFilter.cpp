@@ -97,6 +97,6 @@ bool ValueIsDefault(TPropertyEditor* Editor) {
     case tkFloat: return GetFloatProp(instance, info) == 0.0L;
     case tkString: case tkLString: case tkWString: return GetStrProp(instance, info).empty();
     case tkMethod: return GetMethodProp(instance, info).Code == nullptr;
-    default: return true;  // objects show their own parts
+    default: return true;  // objects show their own sub-properties
   }
 }
