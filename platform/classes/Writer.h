@@ -101,6 +101,14 @@ class TWriter : public TFiler {
   void WriteObjectProp(TPersistent* instance, const TPropInfo* propInfo, TPersistent* ancestor);
   // The ancestor's counterpart of a child about to be written, or nullptr.
   TComponent* FindChildAncestor(TComponent* child) const;
+  // Calls proc for each child instance writes: its own, and inside an
+  // inline frame (inlineRoot) the frame's.
+  void ForEachChild(TComponent* instance, TComponent* inlineRoot,
+                    const std::function<void(TComponent*)>& proc) const;
+  // An object its ancestor form made (csAncestor) that this stream did not
+  // name, that writes what it wrote when loaded and has no child to write:
+  // the ancestor's file holds it whole, so it is left out.
+  bool LeftToAncestor(TComponent* component, TComponent* inlineRoot);
 
   // The value a lossless read kept for a property of that path, or null.
   const struct TKeptProperty* KeptValue(const std::string& path) const;

@@ -114,15 +114,35 @@ void TWriter::WriteData(TComponent* instance) {
   TComponent* outerInline = FInlineRoot;
   if (instance != Root() && instance->ComponentState().Contains(csInline)) FInlineRoot = instance;
   try {
-    auto writeChild = [this](TComponent* child) { WriteComponent(child); };
-    instance->GetChildren(writeChild, Root());
-    if (FInlineRoot && instance != FInlineRoot) instance->GetChildren(writeChild, FInlineRoot);
+    ForEachChild(instance, FInlineRoot, [this](TComponent* child) {
+      if (!LeftToAncestor(child, FInlineRoot)) WriteComponent(child);
+    });
   } catch (...) {
     FInlineRoot = outerInline;
     throw;
   }
   FInlineRoot = outerInline;
   WriteListEnd();
+}
+
+void TWriter::ForEachChild(TComponent* instance, TComponent* inlineRoot,
+                           const std::function<void(TComponent*)>& proc) const {
+  instance->GetChildren(proc, Root());
+  if (inlineRoot && instance != inlineRoot) instance->GetChildren(proc, inlineRoot);
+}
+
+bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
+  if (!component->ComponentState().Contains(csAncestor)) return false;
+  const TStreamRecord* record = component->StreamRecord();
+  if (!record || record->Streamed() ||
+      !record->MatchesBaseline(PropertyValues(component, Root(), OnFindMethodName)))
+    return false;
+  if (component->ComponentState().Contains(csInline)) inlineRoot = component;
+  bool childWritten = false;
+  ForEachChild(component, inlineRoot, [&](TComponent* child) {
+    if (!childWritten && !LeftToAncestor(child, inlineRoot)) childWritten = true;
+  });
+  return !childWritten;
 }
 
 void TWriter::WriteProperties(TPersistent* instance) {
