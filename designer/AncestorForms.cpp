@@ -55,7 +55,7 @@ void DescribeObject(TReader& Reader, TAncestorFormFile& File, bool Top, bool Ins
     File.RootClass = ClassName;
     File.Inherited = Flags.Contains(ffInherited);
   } else if (!InsideInline) {
-    File.Names.insert(Name);
+    File.Names.emplace(Name, ClassName);
     if (Flags.Contains(ffInherited)) File.InheritedNames.push_back(Name);
   }
   while (!Reader.EndOfList()) {
@@ -189,27 +189,29 @@ const TAncestorFormFile* TAncestorForms::FindAncestor(const TAncestorFormFile& F
       break;
     }
   }
-  // Else the form whose objects cover every object this one marks inherited,
-  // the most derived of them.
+  // Else the form whose objects cover every object this one marks inherited.
+  // Of a form and its descendant that both cover them, the form is taken:
+  // the names a form marks inherited cannot tell its ancestor's descendant
+  // from its own sibling, and taking a sibling would show the sibling's
+  // objects as this form's. Two unrelated forms that both cover are ambiguous.
   if (Form.InheritedNames.empty()) return nullptr;
   std::vector<const TAncestorFormFile*> Covering;
   for (const auto& File : FFiles)
-    if (File.get() != &Form && !SameText(File->RootClass, Form.RootClass) && Covers(*File, Form.InheritedNames))
+    if (File.get() != &Form && !SameText(File->RootClass, Form.RootClass) && Covers(*File, Form))
       Covering.push_back(File.get());
   const TAncestorFormFile* Found = nullptr;
   for (const TAncestorFormFile* Candidate : Covering) {
-    const bool IsAncestorOfAnother = std::any_of(Covering.begin(), Covering.end(), [&](const TAncestorFormFile* Other) {
-      const auto Chain = ChainOf(*Other);
-      return Other != Candidate && std::find(Chain.begin(), Chain.end(), Candidate) != Chain.end();
+    const auto Chain = ChainOf(*Candidate);
+    // A form that descends from this one cannot be its ancestor.
+    const bool ComesRound = std::any_of(Chain.begin(), Chain.end(), [&](const TAncestorFormFile* Further) {
+      return SameText(Further->RootClass, Form.RootClass);
     });
-    if (IsAncestorOfAnother) continue;
-    if (Found) return nullptr;  // ambiguous
+    const bool AncestorCovers = std::any_of(Chain.begin(), Chain.end(), [&](const TAncestorFormFile* Further) {
+      return std::find(Covering.begin(), Covering.end(), Further) != Covering.end();
+    });
+    if (ComesRound || AncestorCovers) continue;
+    if (Found) return nullptr;
     Found = Candidate;
-  }
-  // A form that descends from this one cannot be its ancestor.
-  if (Found) {
-    const auto Chain = ChainOf(*Found);
-    if (std::find(Chain.begin(), Chain.end(), &Form) != Chain.end()) return nullptr;
   }
   return Found;
 }
@@ -225,15 +227,30 @@ std::vector<const TAncestorFormFile*> TAncestorForms::ChainOf(const TAncestorFor
   return Chain;
 }
 
-bool TAncestorForms::Covers(const TAncestorFormFile& Candidate, const std::vector<std::string>& Names) const {
+bool TAncestorForms::Covers(const TAncestorFormFile& Candidate, const TAncestorFormFile& Form) const {
   std::vector<const TAncestorFormFile*> Line = {&Candidate};
-  if (!std::all_of(Names.begin(), Names.end(), [&](const std::string& Name) { return Candidate.Names.count(Name) > 0; })) {
+  if (Candidate.Inherited) {
     const auto Chain = ChainOf(Candidate);
     Line.insert(Line.end(), Chain.begin(), Chain.end());
   }
-  return std::all_of(Names.begin(), Names.end(), [&](const std::string& Name) {
+  auto named = [&](const std::string& Name) {
     return std::any_of(Line.begin(), Line.end(), [&](const TAncestorFormFile* File) { return File->Names.count(Name) > 0; });
-  });
+  };
+  // Each inherited object under the class the form gives it.
+  auto inherits = [&](const std::string& Name) {
+    const std::string& ClassName = Form.Names.at(Name);
+    return std::any_of(Line.begin(), Line.end(), [&](const TAncestorFormFile* File) {
+      auto Found = File->Names.find(Name);
+      return Found != File->Names.end() && SameText(Found->second, ClassName);
+    });
+  };
+  if (!std::all_of(Form.InheritedNames.begin(), Form.InheritedNames.end(), inherits)) return false;
+  // An object the form makes anew cannot be one its ancestor already has:
+  // such a file is a sibling of the form, not its ancestor.
+  const std::set<std::string, TAncestorFormFile::TCaseLess> Inherited(Form.InheritedNames.begin(),
+                                                                     Form.InheritedNames.end());
+  return std::none_of(Form.Names.begin(), Form.Names.end(),
+                      [&](const auto& Entry) { return !Inherited.count(Entry.first) && named(Entry.first); });
 }
 
 std::vector<const TAncestorFormFile*> TAncestorForms::AncestorsOf(const std::string& Stream,

@@ -27,9 +27,9 @@ struct TAncestorFormFile {
   std::string RootClass;
   // Its root is itself inherited: it has an ancestor of its own.
   bool Inherited = false;
-  // The objects it names, and those it marks inherited, outside inline
-  // frames (whose objects are the frame's).
-  std::set<std::string, TCaseLess> Names;
+  // The objects it names with their classes, and those it marks inherited,
+  // outside inline frames (whose objects are the frame's).
+  std::map<std::string, std::string, TCaseLess> Names;
   std::vector<std::string> InheritedNames;
   // The component stream ("TPF0" ...).
   std::string Stream;
@@ -65,7 +65,9 @@ class TAncestorForms {
   // Form's ancestors, the nearest first, stopping where one is missing or
   // would come round again.
   std::vector<const TAncestorFormFile*> ChainOf(const TAncestorFormFile& Form) const;
-  bool Covers(const TAncestorFormFile& Candidate, const std::vector<std::string>& Names) const;
+  // Whether Candidate, with its own ancestors, has every object Form marks
+  // inherited and none of those Form makes anew.
+  bool Covers(const TAncestorFormFile& Candidate, const TAncestorFormFile& Form) const;
 
   std::vector<std::unique_ptr<TAncestorFormFile>> FFiles;
   // Ancestors found, by form; a form whose search is running answers none,

@@ -122,4 +122,6 @@ class TWriter : public TFiler {
   TPersistent* FRecordOwner = nullptr;
   // The inline frame whose children are being written, or null.
   TComponent* FInlineRoot = nullptr;
+  // The position the next component written is to be read back at, or -1.
+  int32_t FChildPos = -1;
 };

@@ -95,7 +95,10 @@ void TWriter::WriteData(TComponent* instance) {
   const TStreamRecord* record = instance->StreamRecord();
   if (record) flags = flags + record->Flags();
   flags.Exclude(ffChildPos);
-  WritePrefix(flags, 0);
+  if (FChildPos >= 0 && instance != Root()) flags.Include(ffChildPos);
+  const int32_t childPos = FChildPos;
+  FChildPos = -1;
+  WritePrefix(flags, childPos);
   WriteStr(StreamedClassName(*instance));
   WriteStr(record && !record->Name().empty() ? record->Name() : instance->Name());
   {
@@ -114,9 +117,19 @@ void TWriter::WriteData(TComponent* instance) {
   TComponent* outerInline = FInlineRoot;
   if (instance != Root() && instance->ComponentState().Contains(csInline)) FInlineRoot = instance;
   try {
-    ForEachChild(instance, FInlineRoot, [this](TComponent* child) {
-      if (!LeftToAncestor(child, FInlineRoot)) WriteComponent(child);
-    });
+    std::vector<TComponent*> children;
+    ForEachChild(instance, FInlineRoot, [&](TComponent* child) { children.push_back(child); });
+    // A new object placed before objects its ancestor made is read after
+    // them: its position goes with it, so that reading puts it back there.
+    size_t lastFromAncestor = 0;
+    for (size_t i = 0; i < children.size(); ++i)
+      if (children[i]->ComponentState().Contains(csAncestor)) lastFromAncestor = i + 1;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (LeftToAncestor(children[i], FInlineRoot)) continue;
+      const bool fromAncestor = children[i]->ComponentState().Contains(csAncestor);
+      FChildPos = !fromAncestor && i < lastFromAncestor ? static_cast<int32_t>(i) : -1;
+      WriteComponent(children[i]);
+    }
   } catch (...) {
     FInlineRoot = outerInline;
     throw;

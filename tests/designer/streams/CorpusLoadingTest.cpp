@@ -99,8 +99,10 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   const auto Original = ParseFormText(TextOf(Resource));
   ASSERT_NE(Original, nullptr);
 
+  // With the form files beside it: inherited forms and inline frames read
+  // their ancestors first, where the folder has them.
   Resource.SetPosition(0);
-  Designer->LoadFromStream(&Resource);
+  Designer->LoadFromStream(&Resource, GetParam().Path.string());
   std::set<std::string> Names;
   NamesUnder(Form(), Names);
   std::string Missing;
