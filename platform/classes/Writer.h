@@ -124,4 +124,7 @@ class TWriter : public TFiler {
   TComponent* FInlineRoot = nullptr;
   // The position the next component written is to be read back at, or -1.
   int32_t FChildPos = -1;
+  // A root is being written whole (WriteDescendent): what its ancestor form
+  // made is written as inherited, or left to the ancestor when unchanged.
+  bool FWritingRoot = false;
 };

@@ -63,6 +63,7 @@ TPersistent* AncestorObject(TPersistent* ancestor, PPropInfo info) {
 void TWriter::WriteRootComponent(TComponent* root) { WriteDescendent(root, nullptr); }
 
 void TWriter::WriteDescendent(TComponent* root, TComponent* ancestor) {
+  FWritingRoot = true;
   FRootAncestor = ancestor;
   SetAncestor(ancestor);
   SetRoot(root);
@@ -94,6 +95,8 @@ void TWriter::WriteData(TComponent* instance) {
   if (instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   const TStreamRecord* record = instance->StreamRecord();
   if (record) flags = flags + record->Flags();
+  // A component written alone (a copy) is a new object wherever it came from.
+  if (!FWritingRoot) flags.Exclude(ffInherited);
   flags.Exclude(ffChildPos);
   if (FChildPos >= 0 && instance != Root()) flags.Include(ffChildPos);
   const int32_t childPos = FChildPos;
@@ -127,7 +130,7 @@ void TWriter::WriteData(TComponent* instance) {
     for (size_t i = 0; i < children.size(); ++i) {
       if (LeftToAncestor(children[i], FInlineRoot)) continue;
       const bool fromAncestor = children[i]->ComponentState().Contains(csAncestor);
-      FChildPos = !fromAncestor && i < lastFromAncestor ? static_cast<int32_t>(i) : -1;
+      FChildPos = FWritingRoot && !fromAncestor && i < lastFromAncestor ? static_cast<int32_t>(i) : -1;
       WriteComponent(children[i]);
     }
   } catch (...) {
@@ -145,7 +148,7 @@ void TWriter::ForEachChild(TComponent* instance, TComponent* inlineRoot,
 }
 
 bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
-  if (!component->ComponentState().Contains(csAncestor)) return false;
+  if (!FWritingRoot || !component->ComponentState().Contains(csAncestor)) return false;
   const TStreamRecord* record = component->StreamRecord();
   if (!record || record->Streamed() ||
       !record->MatchesBaseline(PropertyValues(component, Root(), OnFindMethodName)))

@@ -300,6 +300,19 @@ TEST_F(AncestorForms, AnInheritedObjectCannotBeDeletedNorRenamed) {
   EXPECT_THROW(Panel->SetName("pnlOther"), EComponentError);
   EXPECT_EQ(Panel->Name(), "pnlButtons");
 
+  // A copy of it is a new object with everything it holds, under a new name.
+  Designer->AddToSelection(Panel, true);
+  Designer->CopyToClipboard();
+  Designer->PasteFromClipboard();
+  auto* Copy = dynamic_cast<TWinControl*>(Designer->Selection.at(0));
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_NE(Copy, Panel);
+  EXPECT_FALSE(Copy->ComponentState().Contains(csAncestor));
+  ASSERT_EQ(Copy->ControlCount(), 1);
+  EXPECT_NE(Copy->Controls(0), Find<TControl>("btnOk"));
+  EXPECT_EQ(dynamic_cast<TButton*>(Copy->Controls(0))->Caption(), "Go");
+  EXPECT_EQ(Find<TButton>("btnOk")->Parent(), Panel);
+
   // What the form added itself goes as before.
   auto* Edit = Find<TControl>("edName");
   Designer->AddToSelection(Edit, true);
