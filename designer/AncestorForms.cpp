@@ -130,10 +130,12 @@ TAncestorFormFile TAncestorForms::Describe(const std::string& Stream) {
   return File;
 }
 
-TAncestorForms::TAncestorForms(const std::string& Folder) {
+const std::vector<std::unique_ptr<TAncestorFormFile>>& TAncestorForms::Files() const {
+  if (FScanned) return FFiles;
+  FScanned = true;
   std::error_code Error;
   std::vector<std::filesystem::path> Paths;
-  for (const auto& Entry : std::filesystem::directory_iterator(Folder, Error)) {
+  for (const auto& Entry : std::filesystem::directory_iterator(FFolder, Error)) {
     std::error_code EntryError;
     if (Entry.is_regular_file(EntryError) && IsFormFileName(Entry.path()) &&
         Entry.file_size(EntryError) <= kLargestFormFile && !EntryError)
@@ -150,11 +152,12 @@ TAncestorForms::TAncestorForms(const std::string& Folder) {
       // Not a form file (or a damaged one): it can be no one's ancestor.
     }
   }
+  return FFiles;
 }
 
 const TAncestorFormFile* TAncestorForms::FindByClass(const std::string& ClassName) const {
   const TAncestorFormFile* Found = nullptr;
-  for (const auto& File : FFiles)
+  for (const auto& File : Files())
     if (SameText(File->RootClass, ClassName)) {
       // Two files of one class: which one the user means cannot be told.
       if (Found) return nullptr;
@@ -173,21 +176,29 @@ const TAncestorFormFile* TAncestorForms::AncestorOf(const TAncestorFormFile& For
   return Found;
 }
 
+std::string TAncestorForms::UnitAncestorClass(const TAncestorFormFile& Form) const {
+  if (Form.Path.empty()) return {};
+  auto Known = FUnitAncestors.find(Form.Path);
+  if (Known != FUnitAncestors.end()) return Known->second;
+  std::string Declared;
+  for (const char* Ext : {".pas", ".pp", ".PAS"}) {
+    std::filesystem::path Unit(Form.Path);
+    Unit.replace_extension(Ext);
+    std::error_code Error;
+    if (!std::filesystem::is_regular_file(Unit, Error) || std::filesystem::file_size(Unit, Error) > kLargestFormFile)
+      continue;
+    Declared = DeclaredAncestorClass(ReadBytes(Unit), Form.RootClass);
+    if (!Declared.empty()) break;
+  }
+  FUnitAncestors[Form.Path] = Declared;
+  return Declared;
+}
+
 const TAncestorFormFile* TAncestorForms::FindAncestor(const TAncestorFormFile& Form) const {
   // The unit source beside the form names the ancestor class.
-  if (!Form.Path.empty()) {
-    for (const char* Ext : {".pas", ".pp", ".PAS"}) {
-      std::filesystem::path Unit(Form.Path);
-      Unit.replace_extension(Ext);
-      std::error_code Error;
-      if (!std::filesystem::is_regular_file(Unit, Error) || std::filesystem::file_size(Unit, Error) > kLargestFormFile)
-        continue;
-      const std::string Declared = DeclaredAncestorClass(ReadBytes(Unit), Form.RootClass);
-      if (Declared.empty()) continue;
-      const TAncestorFormFile* Found = FindByClass(Declared);
-      if (Found && Found != &Form && !SameText(Found->RootClass, Form.RootClass)) return Found;
-      break;
-    }
+  if (const std::string Declared = UnitAncestorClass(Form); !Declared.empty()) {
+    const TAncestorFormFile* Found = FindByClass(Declared);
+    if (Found && Found != &Form && !SameText(Found->RootClass, Form.RootClass)) return Found;
   }
   // Else the form whose objects cover every object this one marks inherited.
   // Of a form and its descendant that both cover them, the form is taken:
@@ -196,7 +207,7 @@ const TAncestorFormFile* TAncestorForms::FindAncestor(const TAncestorFormFile& F
   // objects as this form's. Two unrelated forms that both cover are ambiguous.
   if (Form.InheritedNames.empty()) return nullptr;
   std::vector<const TAncestorFormFile*> Covering;
-  for (const auto& File : FFiles)
+  for (const auto& File : Files())
     if (File.get() != &Form && !SameText(File->RootClass, Form.RootClass) && Covers(*File, Form))
       Covering.push_back(File.get());
   const TAncestorFormFile* Found = nullptr;

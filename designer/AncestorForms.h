@@ -37,9 +37,10 @@ struct TAncestorFormFile {
 
 class TAncestorForms {
  public:
-  // Reads the form files of Folder (text or binary, told by their content);
-  // a file that is not a form file is passed over.
-  explicit TAncestorForms(const std::string& Folder);
+  // The form files of Folder (text or binary, told by their content), read
+  // when first needed: a form that is neither inherited nor holds a frame
+  // costs no look at its folder. A file that is not a form file is passed over.
+  explicit TAncestorForms(std::string Folder) : FFolder(std::move(Folder)) {}
 
   // What a component stream says of its objects; raises the platform's
   // read error for a stream that is not one.
@@ -55,7 +56,7 @@ class TAncestorForms {
   // and the frame's own file last; empty when the folder has none.
   std::vector<const TAncestorFormFile*> FrameLine(const std::string& ClassName) const;
 
-  size_t Count() const { return FFiles.size(); }
+  size_t Count() const { return Files().size(); }
 
  private:
   const TAncestorFormFile* FindByClass(const std::string& ClassName) const;
@@ -69,11 +70,19 @@ class TAncestorForms {
   // inherited and none of those Form makes anew.
   bool Covers(const TAncestorFormFile& Candidate, const TAncestorFormFile& Form) const;
 
-  std::vector<std::unique_ptr<TAncestorFormFile>> FFiles;
+  const std::vector<std::unique_ptr<TAncestorFormFile>>& Files() const;
+  // The ancestor class the unit source beside Form's file declares, read
+  // once per file; empty when there is none.
+  std::string UnitAncestorClass(const TAncestorFormFile& Form) const;
+
+  std::string FFolder;
+  mutable bool FScanned = false;
+  mutable std::vector<std::unique_ptr<TAncestorFormFile>> FFiles;
   // Ancestors found, by form; a form whose search is running answers none,
   // so that files naming each other cannot loop.
   mutable std::map<const TAncestorFormFile*, const TAncestorFormFile*> FAncestors;
   mutable std::set<const TAncestorFormFile*> FSearching;
+  mutable std::map<std::string, std::string> FUnitAncestors;
 };
 
 // The ancestor class that Source, a unit's source, declares ClassName from

@@ -171,6 +171,14 @@ TEST_F(AncestorForms, ANewControlBeforeInheritedOnesKeepsItsPlace) {
   EXPECT_EQ(Form()->Controls(0), Find<TControl>("lblFirst"));
   EXPECT_EQ(Form()->Controls(1), Find<TControl>("lblTitle"));
   EXPECT_EQ(SavedBytes(), ResourceBytes(Child));
+
+  // An undo step loads it the same way with the folder gone.
+  std::filesystem::remove_all(Folder);
+  Designer->AddToSelection(Find<TControl>("lblFirst"), true);
+  KeyStroke(Form(), Qt::Key_Right, Qt::ControlModifier);
+  Designer->History.Undo();
+  EXPECT_NE(Find<TControl>("lblTitle"), nullptr);
+  EXPECT_EQ(SavedBytes(), ResourceBytes(Child));
 }
 
 TEST_F(AncestorForms, ATwoLevelChainIsReadEldestFirst) {
