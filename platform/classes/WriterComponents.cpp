@@ -124,8 +124,11 @@ void TWriter::WriteData(TComponent* instance) {
     ForEachChild(instance, FInlineRoot, [&](TComponent* child) { children.push_back(child); });
     // A new object placed before objects its ancestor made is read after
     // them: its position goes with it, so that reading puts it back there.
+    // Inside a frame the children come in two runs (the form's, the frame's),
+    // whose places are not positions among the parent's children.
     size_t lastFromAncestor = 0;
-    for (size_t i = 0; i < children.size(); ++i)
+    const bool oneRun = !FInlineRoot || instance == FInlineRoot;
+    for (size_t i = 0; oneRun && i < children.size(); ++i)
       if (children[i]->ComponentState().Contains(csAncestor)) lastFromAncestor = i + 1;
     for (size_t i = 0; i < children.size(); ++i) {
       if (LeftToAncestor(children[i], FInlineRoot)) continue;
