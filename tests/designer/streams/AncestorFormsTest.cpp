@@ -51,6 +51,7 @@ const char* const GrandChildText =
     "inherited GrandChildForm: TGrandChildForm\n"
     "  inherited lblTitle: TLabel\n    Caption = 'Grand'\n  end\n"
     "  inherited pnlButtons: TPanel\n"
+    "    inherited btnOk: TButton\n    end\n"  // named with nothing changed: named again
     "    inherited btnCancel: TButton\n      Caption = 'Stop'\n    end\n"
     "  end\nend\n";
 
