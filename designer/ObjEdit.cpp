@@ -407,7 +407,7 @@ void TObjectEditor::ValidateRename(TComponent* AComponent, const std::string& Cu
   if (AComponent && AComponent->ComponentState().Contains(csAncestor) && !CurName.empty() &&
       !NewName.empty() && CurName != NewName)
     throw EComponentError("Cannot rename " + CurName + " to " + NewName +
-                          ": it was introduced in an ancestor form");
+                          ": it was introduced in an ancestor form.");
   if (Inspector) Inspector->ComponentRenamed(AComponent, CurName, NewName);
 }
 

@@ -148,7 +148,7 @@ void TObjectEditor::DeleteSelection() {
   for (TControl* Item : Doomed)
     if (TComponent* Inherited = FirstFromAncestor(ComponentOf(Item), Form, true))
       throw EComponentError("Selection contains a component, " + Inherited->Name() +
-                            ", introduced in an ancestor form which cannot be deleted");
+                            ", introduced in an ancestor form which cannot be deleted.");
   TDesignAction action(this, "Delete");
   // Unselecting first lets go of the grab and the mark painters in the order
   // they were hooked into the items' window procedures.

@@ -302,7 +302,7 @@ TEST_F(AncestorForms, AnInheritedObjectCannotBeDeletedNorRenamed) {
   ASSERT_EQ(Responder.Requests().size(), 1u);
   EXPECT_EQ(Responder.Requests()[0].DlgType, mtError);
   EXPECT_EQ(Responder.Requests()[0].Text,
-            "Selection contains a component, pnlButtons, introduced in an ancestor form which cannot be deleted");
+            "Selection contains a component, pnlButtons, introduced in an ancestor form which cannot be deleted.");
   EXPECT_EQ(Find<TControl>("pnlButtons"), Panel);
   EXPECT_NE(Find<TButton>("btnOk"), nullptr);
 
