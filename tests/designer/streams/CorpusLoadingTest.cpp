@@ -146,6 +146,26 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   EXPECT_EQ(Again.Size(), Saved.Size());
 }
 
+// The corpus holds a chain: 066 inherits from 064, which inherits from 063.
+class CorpusChain : public AttachedDesigner {};
+
+TEST_F(CorpusChain, TheExportDialogReadsBothAncestors) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  const auto Path = std::filesystem::path(MORVANE_CORPUS_DIR) / "066_FmCodeExportDlg.dfm";
+  TMemoryStream Resource = ResourceOfFile(Path);
+  Designer->LoadFromStream(&Resource, Path.string());
+  // bvlBottom and btnHelp are 063's, btnCancel 064's; the export dialog's
+  // file names none of the first two.
+  for (const char* Name : {"bvlBottom", "btnHelp", "btnCancel", "pnlBody"}) {
+    TComponent* Component = Form()->FindComponent(Name);
+    ASSERT_NE(Component, nullptr) << Name;
+    EXPECT_TRUE(Component->ComponentState().Contains(csAncestor)) << Name;
+  }
+  EXPECT_FALSE(Form()->FindComponent("edFile")->ComponentState().Contains(csAncestor));
+  EXPECT_NE(Designer->LoadReport.find("Ancestor forms read: 064_FmGenericOKDlg.dfm."), std::string::npos)
+      << Designer->LoadReport;
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, CorpusLoading, testing::ValuesIn(FormFiles()),
                          [](const testing::TestParamInfo<TFormFile>& Info) {
                            std::string Name = Info.param.Name;
