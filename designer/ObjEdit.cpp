@@ -403,6 +403,11 @@ void TObjectEditor::GetMessageHook(MSG& Msg) {
 
 void TObjectEditor::ValidateRename(TComponent* AComponent, const std::string& CurName,
                                    const std::string& NewName) {
+  // The descendant's file finds an inherited object by its ancestor's name.
+  if (AComponent && AComponent->ComponentState().Contains(csAncestor) && !CurName.empty() &&
+      !NewName.empty() && CurName != NewName)
+    throw EComponentError("Cannot rename " + CurName + " to " + NewName +
+                          ": it was introduced in an ancestor form.");
   if (Inspector) Inspector->ComponentRenamed(AComponent, CurName, NewName);
 }
 

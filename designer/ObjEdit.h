@@ -53,6 +53,7 @@ constexpr int32_t GuideReach = 4;
 
 class TObjectEditor;
 class TEditContainer;  // the stand-in of a non-visual component
+class TAncestorForms;  // the form files of a form's folder
 
 enum TDragKind { dkNone, dkMove, dkSelect, dkSize, dkInsert };
 
@@ -187,6 +188,12 @@ class TObjectEditor : public TObjEditor {
   // What the last form load kept without understanding it, as one message for
   // the user; empty when the form was understood whole.
   std::string LoadReport;
+  // The form files of the folder of the form file last loaded, and its name:
+  // the ancestors of an inherited form and the files of its inline frames,
+  // kept so that undo, redo and text edits load the form the same way
+  // without reading the disk again. Null when no folder is known.
+  std::shared_ptr<const TAncestorForms> AncestorForms;
+  std::string FormFileName;
   bool FreeOnDetach = false;
   TPopupMenu* PopupMenu = nullptr;
   TNotifyEvent OnInsertDone;
@@ -297,6 +304,9 @@ class TObjectEditor : public TObjEditor {
   // ---- form streams -------------------------------------------------------------
   void SaveToStream(TStream* Stream);
   void LoadFromStream(TStream* Stream);
+  // Loads a form stream read from the file FormFileName, whose folder holds
+  // the form files of its ancestors and inline frames.
+  void LoadFromStream(TStream* Stream, const std::string& FileName);
   void SaveToFile(const std::string& FileName);
   void LoadFromFile(const std::string& FileName);
 

@@ -6,6 +6,7 @@
 #include "designer/ObjLoadReport.h"
 #include "platform/classes/ObjectText.h"
 #include "platform/classes/Writer.h"
+#include "platform/core/Exceptions.h"
 #include "platform/windows/Clipbrd.h"
 
 // Cut, copy, paste and delete of the selection through the system clipboard.
@@ -24,6 +25,17 @@ bool HasAncestorIn(const TControl* Item, const Set& Items) {
 
 // The items of a selection that no selected control contains: each of them
 // is copied or freed together with everything inside it.
+// The first object an ancestor form made among Component and the controls
+// inside it: the ancestor's file holds it, so this form cannot lose it. A
+// frame's own objects go with a frame that this form added.
+TComponent* FirstFromAncestor(TComponent* Component, TComponent* Root, bool Top) {
+  if (Component->ComponentState().Contains(csAncestor) && (Top || Component->Owner() == Root)) return Component;
+  if (auto* Parent = dynamic_cast<TWinControl*>(Component))
+    for (int32_t I = 0; I < Parent->ControlCount(); ++I)
+      if (TComponent* Found = FirstFromAncestor(Parent->Controls(I), Root, false)) return Found;
+  return nullptr;
+}
+
 std::vector<TControl*> TopMostItems(const std::vector<TControl*>& Items) {
   std::unordered_set<const TControl*> Selected(Items.begin(), Items.end());
   std::vector<TControl*> Result;
@@ -130,10 +142,14 @@ void TObjectEditor::PasteFromClipboard() {
 
 void TObjectEditor::DeleteSelection() {
   if (!EditControl) return;
-  TDesignAction action(this, "Delete");
   // Freeing a control frees the controls inside it, so only the top-most
   // items are freed, each once; the list is taken before anything goes.
   const std::vector<TControl*> Doomed = TopMostItems(Selection);
+  for (TControl* Item : Doomed)
+    if (TComponent* Inherited = FirstFromAncestor(ComponentOf(Item), Form, true))
+      throw EComponentError("Selection contains a component, " + Inherited->Name() +
+                            ", introduced in an ancestor form which cannot be deleted.");
+  TDesignAction action(this, "Delete");
   // Unselecting first lets go of the grab and the mark painters in the order
   // they were hooked into the items' window procedures.
   UnselectAll();

@@ -1,4 +1,9 @@
 #include "designer/ObjEdit.h"
+
+#include <filesystem>
+
+#include "designer/AncestorForms.h"
+#include "designer/InheritedFormReader.h"
 #include "designer/ObjEditLoading.h"
 #include "designer/ObjLoadReport.h"
 #include "platform/classes/ComponentStreams.h"
@@ -56,9 +61,9 @@ void TObjectEditor::LoadFromStream(TStream* Stream) {
         while (Form->ComponentCount() > 0) Form->Components(Form->ComponentCount() - 1)->Free();
         // What the last file said of the form is not this file's.
         Form->StreamRecordForWrite() = TStreamRecord();
-        TReader Reader(Checked, 4096);
-        Report.Listen(Reader);
-        Reader.ReadRootComponent(Form);
+        TInheritedFormReader Reader(AncestorForms.get(), Report);
+        Reader.Read(Form, std::string(static_cast<const char*>(Checked.Memory()), static_cast<size_t>(Checked.Size())),
+                    FormFileName);
         Report.CollectKept(Form);
         CollectLoaded(Form, 0, *LoadedList,
                       [this](TComponent* Component) { return ContainerFor(Component); });
@@ -85,7 +90,24 @@ void TObjectEditor::SaveToFile(const std::string& FileName) {
                                        static_cast<size_t>(Stream.Size())));
 }
 
+void TObjectEditor::LoadFromStream(TStream* Stream, const std::string& FileName) {
+  // The folder is read once per file opened, and only a load that went
+  // through takes it on.
+  const std::filesystem::path Folder = std::filesystem::path(FileName).parent_path();
+  auto Forms = std::make_shared<const TAncestorForms>(Folder.empty() ? std::string(".") : Folder.string());
+  std::swap(AncestorForms, Forms);
+  std::string OldFileName = FormFileName;
+  FormFileName = FileName;
+  try {
+    LoadFromStream(Stream);
+  } catch (...) {
+    std::swap(AncestorForms, Forms);
+    FormFileName = OldFileName;
+    throw;
+  }
+}
+
 void TObjectEditor::LoadFromFile(const std::string& FileName) {
   TFileStream Stream(FileName, fmOpenRead);
-  LoadFromStream(&Stream);
+  LoadFromStream(&Stream, FileName);
 }

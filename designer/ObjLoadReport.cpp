@@ -86,6 +86,8 @@ void TLoadReport::CollectKeptOf(TPersistent* Instance, bool IsDesignedRoot) {
   }
 }
 
+void TLoadReport::NoteAncestorRead(const std::string& FileName) { AddOnce(FAncestorsRead, FileName); }
+
 bool TLoadReport::Empty() const {
   return FProperties.empty() && FClasses.empty() && FAncestors.empty() && FProblems.empty();
 }
@@ -96,6 +98,11 @@ std::string TLoadReport::Text(const std::string& FormName) const {
                      "and is saved back unchanged.";
   if (!FProperties.empty()) Text += "\n\nProperties kept: " + Listed(FProperties) + ".";
   if (!FClasses.empty()) Text += "\n\nClasses shown as placeholders: " + Listed(FClasses) + ".";
+  if (!FAncestorsRead.empty()) {
+    std::string Files;
+    for (const std::string& File : FAncestorsRead) Files += (Files.empty() ? "" : ", ") + File;
+    Text += "\n\nAncestor forms read: " + Files + ".";
+  }
   for (const std::string& Ancestor : FAncestors)
     Text += "\n\nAncestor form not found: " + Ancestor + "; its inherited objects are shown as read.";
   for (const std::string& Problem : FProblems) Text += "\n\nLeft out: " + Problem + ".";

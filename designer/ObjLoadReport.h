@@ -21,6 +21,9 @@ class TLoadReport {
   void Listen(TReader& Reader);
   // Notes the properties kept on Root and everything under it.
   void CollectKept(TComponent* Root);
+  // Notes the ancestor form file read before a form or frame; named in the
+  // message, which it does not bring about on its own.
+  void NoteAncestorRead(const std::string& FileName);
 
   bool Empty() const;
   // The report's text, naming FormName; empty when nothing was kept.
@@ -35,5 +38,6 @@ class TLoadReport {
   std::map<std::string, int, TCaseLess> FProperties;
   std::map<std::string, int, TCaseLess> FClasses;
   std::vector<std::string> FAncestors;
+  std::vector<std::string> FAncestorsRead;
   std::vector<std::string> FProblems;
 };

@@ -87,7 +87,8 @@ bool LoadFormFile(TObjectEditor* Designer, const std::string& FileName) {
   TMemoryStream stream;
   stream.WriteBuffer(resource.data(), static_cast<int64_t>(resource.size()));
   stream.SetPosition(0);
-  Designer->LoadFromStream(&stream);
+  // With the file's name, so that its folder gives the ancestors.
+  Designer->LoadFromStream(&stream, FileName);
   return true;
 }
 

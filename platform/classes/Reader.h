@@ -117,6 +117,10 @@ class TReader : public TFiler {
   std::function<void(TReader&, const std::string& methodName, void*& address, bool& error)> OnFindMethod;
   std::function<void(TReader&, TComponent* component, std::string& name)> OnSetName;
   std::function<void(TReader&, std::string& name)> OnReferenceName;
+  // Called for an inline object (a frame) just made, before it is named or
+  // its data is read: a host that has the frame's own form file reads it in
+  // here, so that the objects the stream marks inherited find theirs.
+  std::function<void(TReader&, TComponent* component, const std::string& className)> OnReadInlineAncestor;
 
   // --- component level (ReaderComponents.cpp) ---
   void BeginReferences();

@@ -269,16 +269,22 @@ TComponent* TReader::ReadComponent(TComponent* component) {
   if (!result) {
     if (flags.Contains(ffInherited)) {
       try {
-        TClass cls = FindComponentClass(className);
         TComponent* lookup = FLookupRoot ? FLookupRoot : Root();
         result = lookup ? lookup->FindComponent(name) : nullptr;
-        if (!result || !result->InheritsFrom(cls)) {
-          result = CreateOrphan(cls, "Ancestor for '" + name + "' not found");
-          created = true;
-        } else if (TComponent* parent = result->GetParentComponent()) {
-          SetParent(parent);
-        } else {
-          SetParent(Root());
+        // The ancestor's object under the class the ancestor streamed it as
+        // (a stand-in for a class this program lacks) is the one meant.
+        if (!result || !SameText(StreamedClassName(*result), className)) {
+          TClass cls = FindComponentClass(className);
+          if (result && !result->InheritsFrom(cls)) result = nullptr;
+          if (!result) {
+            result = CreateOrphan(cls, "Ancestor for '" + name + "' not found");
+            created = true;
+          }
+        }
+        if (!created) {
+          if (FLossless) result->StreamRecordForWrite().SetStreamed(true);
+          TComponent* parent = result->GetParentComponent();
+          SetParent(parent ? parent : Root());
         }
       } catch (const Exception& e) {
         recover(e);
@@ -293,6 +299,7 @@ TComponent* TReader::ReadComponent(TComponent* component) {
           result->StreamRecordForWrite().SetClassName(className);
         if (flags.Contains(ffInline)) result->FComponentState.Include(csInline);
         result->FComponentState.Include(csLoading);
+        if (flags.Contains(ffInline) && OnReadInlineAncestor) OnReadInlineAncestor(*this, result, className);
       } catch (const Exception& e) {
         recover(e);
         return nullptr;

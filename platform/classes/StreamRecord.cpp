@@ -55,6 +55,14 @@ const std::string* TStreamRecord::BaselineValue(const std::string& path) const {
   return entry == FBaseline.end() ? nullptr : &entry->second;
 }
 
+bool TStreamRecord::MatchesBaseline(const std::vector<TKeptProperty>& values) const {
+  if (!FHasBaseline || values.size() != FBaseline.size()) return false;
+  return std::all_of(values.begin(), values.end(), [this](const TKeptProperty& value) {
+    const std::string* baseline = BaselineValue(value.Path);
+    return baseline && *baseline == value.Value;
+  });
+}
+
 std::string KeptHandlerName(const TPersistent& object, const std::string& event) {
   const TStreamRecord* record = object.StreamRecord();
   const TKeptProperty* kept = record ? record->FindKept(event) : nullptr;

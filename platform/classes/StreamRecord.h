@@ -46,6 +46,8 @@ class TStreamRecord {
   void SetBaseline(const std::vector<TKeptProperty>& values);
   // The baseline value of path, or null when the object did not write it.
   const std::string* BaselineValue(const std::string& path) const;
+  // True when values, what the object writes now, is its baseline exactly.
+  bool MatchesBaseline(const std::vector<TKeptProperty>& values) const;
 
   // The class name the object was streamed under when its own differs (a
   // stand-in for a class this program lacks, a designed form); empty otherwise.
@@ -58,6 +60,10 @@ class TStreamRecord {
   // could not take from where it was read.
   TFilerFlags Flags() const { return FFlags; }
   void SetFlags(TFilerFlags value) { FFlags = value; }
+  // Whether the stream named the object at all: an inherited object the
+  // stream named, even with nothing changed, is named again when written.
+  bool Streamed() const { return FStreamed; }
+  void SetStreamed(bool value) { FStreamed = value; }
 
  private:
   std::vector<TKeptProperty> FKept;
@@ -69,6 +75,7 @@ class TStreamRecord {
   std::string FClassName;
   std::string FName;
   TFilerFlags FFlags;
+  bool FStreamed = false;
 };
 
 // The class name object was streamed under: its record's, else its own.

@@ -101,6 +101,14 @@ class TWriter : public TFiler {
   void WriteObjectProp(TPersistent* instance, const TPropInfo* propInfo, TPersistent* ancestor);
   // The ancestor's counterpart of a child about to be written, or nullptr.
   TComponent* FindChildAncestor(TComponent* child) const;
+  // Calls proc for each child instance writes: its own, and inside an
+  // inline frame (inlineRoot) the frame's.
+  void ForEachChild(TComponent* instance, TComponent* inlineRoot,
+                    const std::function<void(TComponent*)>& proc) const;
+  // An object its ancestor form made (csAncestor) that this stream did not
+  // name, that writes what it wrote when loaded and has no child to write:
+  // the ancestor's file holds it whole, so it is left out.
+  bool LeftToAncestor(TComponent* component, TComponent* inlineRoot);
 
   // The value a lossless read kept for a property of that path, or null.
   const struct TKeptProperty* KeptValue(const std::string& path) const;
@@ -114,4 +122,9 @@ class TWriter : public TFiler {
   TPersistent* FRecordOwner = nullptr;
   // The inline frame whose children are being written, or null.
   TComponent* FInlineRoot = nullptr;
+  // The position the next component written is to be read back at, or -1.
+  int32_t FChildPos = -1;
+  // A root is being written whole (WriteDescendent): what its ancestor form
+  // made is written as inherited, or left to the ancestor when unchanged.
+  bool FWritingRoot = false;
 };

@@ -63,6 +63,7 @@ TPersistent* AncestorObject(TPersistent* ancestor, PPropInfo info) {
 void TWriter::WriteRootComponent(TComponent* root) { WriteDescendent(root, nullptr); }
 
 void TWriter::WriteDescendent(TComponent* root, TComponent* ancestor) {
+  FWritingRoot = true;
   FRootAncestor = ancestor;
   SetAncestor(ancestor);
   SetRoot(root);
@@ -94,8 +95,13 @@ void TWriter::WriteData(TComponent* instance) {
   if (instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   const TStreamRecord* record = instance->StreamRecord();
   if (record) flags = flags + record->Flags();
+  // A component written alone (a copy) is a new object wherever it came from.
+  if (!FWritingRoot) flags.Exclude(ffInherited);
   flags.Exclude(ffChildPos);
-  WritePrefix(flags, 0);
+  if (FChildPos >= 0 && instance != Root()) flags.Include(ffChildPos);
+  const int32_t childPos = FChildPos;
+  FChildPos = -1;
+  WritePrefix(flags, childPos);
   WriteStr(StreamedClassName(*instance));
   WriteStr(record && !record->Name().empty() ? record->Name() : instance->Name());
   {
@@ -114,15 +120,48 @@ void TWriter::WriteData(TComponent* instance) {
   TComponent* outerInline = FInlineRoot;
   if (instance != Root() && instance->ComponentState().Contains(csInline)) FInlineRoot = instance;
   try {
-    auto writeChild = [this](TComponent* child) { WriteComponent(child); };
-    instance->GetChildren(writeChild, Root());
-    if (FInlineRoot && instance != FInlineRoot) instance->GetChildren(writeChild, FInlineRoot);
+    std::vector<TComponent*> children;
+    ForEachChild(instance, FInlineRoot, [&](TComponent* child) { children.push_back(child); });
+    // A new object placed before objects its ancestor made is read after
+    // them: its position goes with it, so that reading puts it back there.
+    // Inside a frame the children come in two runs (the form's, the frame's),
+    // whose places are not positions among the parent's children.
+    size_t lastFromAncestor = 0;
+    const bool oneRun = !FInlineRoot || instance == FInlineRoot;
+    for (size_t i = 0; oneRun && i < children.size(); ++i)
+      if (children[i]->ComponentState().Contains(csAncestor)) lastFromAncestor = i + 1;
+    for (size_t i = 0; i < children.size(); ++i) {
+      if (LeftToAncestor(children[i], FInlineRoot)) continue;
+      const bool fromAncestor = children[i]->ComponentState().Contains(csAncestor);
+      FChildPos = FWritingRoot && !fromAncestor && i < lastFromAncestor ? static_cast<int32_t>(i) : -1;
+      WriteComponent(children[i]);
+    }
   } catch (...) {
     FInlineRoot = outerInline;
     throw;
   }
   FInlineRoot = outerInline;
   WriteListEnd();
+}
+
+void TWriter::ForEachChild(TComponent* instance, TComponent* inlineRoot,
+                           const std::function<void(TComponent*)>& proc) const {
+  instance->GetChildren(proc, Root());
+  if (inlineRoot && instance != inlineRoot) instance->GetChildren(proc, inlineRoot);
+}
+
+bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
+  if (!FWritingRoot || !component->ComponentState().Contains(csAncestor)) return false;
+  const TStreamRecord* record = component->StreamRecord();
+  if (!record || record->Streamed() ||
+      !record->MatchesBaseline(PropertyValues(component, Root(), OnFindMethodName)))
+    return false;
+  if (component->ComponentState().Contains(csInline)) inlineRoot = component;
+  bool childWritten = false;
+  ForEachChild(component, inlineRoot, [&](TComponent* child) {
+    if (!childWritten && !LeftToAncestor(child, inlineRoot)) childWritten = true;
+  });
+  return !childWritten;
 }
 
 void TWriter::WriteProperties(TPersistent* instance) {

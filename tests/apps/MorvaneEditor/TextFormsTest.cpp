@@ -84,6 +84,32 @@ TEST_F(TextFormsTest, ATextFileOpensAndSavesAsTextWithOnlyTheChangeInItsDiff) {
   EXPECT_EQ(ReadText(PathOf("probe.dfm")), Replaced(saved, "'Two'", "'Changed'"));
 }
 
+TEST_F(TextFormsTest, AnInheritedTextFileOpensWithTheAncestorFileBesideIt) {
+  Start();
+  WriteText(PathOf("base.dfm"),
+            "object BaseForm: TBaseForm\n  Caption = 'Base'\n"
+            "  object btnOk: TButton\n    Left = 8\n    Top = 8\n    Caption = 'OK'\n    TabOrder = 0\n  end\n"
+            "  object btnCancel: TButton\n    Left = 90\n    Top = 8\n    Caption = 'Cancel'\n    TabOrder = 1\n  end\n"
+            "end\n");
+  const std::string child = "inherited ChildForm: TChildForm\n  inherited btnOk: TButton\n    Caption = 'Go'\n  end\nend\n";
+  WriteText(PathOf("child.dfm"), child);
+  TModalResponder responder;
+  responder.Choose({PathOf("child.dfm")});
+  ClickItem("FileOpenItem");
+  ASSERT_EQ(FormCount(), 1);
+  // Nothing to report: no message box after the open dialog.
+  EXPECT_EQ(responder.Requests().size(), 1u);
+  auto* ok = dynamic_cast<TButton*>(FormAt(0)->FindComponent("btnOk"));
+  auto* cancel = dynamic_cast<TButton*>(FormAt(0)->FindComponent("btnCancel"));
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_EQ(ok->Caption(), "Go");
+  EXPECT_EQ(cancel->Caption(), "Cancel");
+  DesignerAt(0)->MarkModified();
+  ClickItem("FileSaveItem");
+  EXPECT_EQ(ReadText(PathOf("child.dfm")), child);
+}
+
 TEST_F(TextFormsTest, SaveAsWritesTheFormatChosenInTheDialog) {
   WriteFormFile(PathOf("binary.dfm"), TwoButtons);
   Start(PathOf("binary.dfm"));

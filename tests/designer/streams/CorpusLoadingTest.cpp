@@ -99,8 +99,10 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   const auto Original = ParseFormText(TextOf(Resource));
   ASSERT_NE(Original, nullptr);
 
+  // With the form files beside it: inherited forms and inline frames read
+  // their ancestors first, where the folder has them.
   Resource.SetPosition(0);
-  Designer->LoadFromStream(&Resource);
+  Designer->LoadFromStream(&Resource, GetParam().Path.string());
   std::set<std::string> Names;
   NamesUnder(Form(), Names);
   std::string Missing;
@@ -142,6 +144,26 @@ TEST_P(CorpusLoading, OpensWholeAndSavesBackEveryProperty) {
   Designer->SaveToStream(&Again);
   EXPECT_EQ(TextOf(Again), SavedText);
   EXPECT_EQ(Again.Size(), Saved.Size());
+}
+
+// The corpus holds a chain: 066 inherits from 064, which inherits from 063.
+class CorpusChain : public AttachedDesigner {};
+
+TEST_F(CorpusChain, TheExportDialogReadsBothAncestors) {
+  SKIP_WITHOUT_CORPUS(MORVANE_CORPUS_DIR);
+  const auto Path = std::filesystem::path(MORVANE_CORPUS_DIR) / "066_FmCodeExportDlg.dfm";
+  TMemoryStream Resource = ResourceOfFile(Path);
+  Designer->LoadFromStream(&Resource, Path.string());
+  // bvlBottom and btnHelp are 063's, btnCancel 064's; the export dialog's
+  // file names none of the first two.
+  for (const char* Name : {"bvlBottom", "btnHelp", "btnCancel", "pnlBody"}) {
+    TComponent* Component = Form()->FindComponent(Name);
+    ASSERT_NE(Component, nullptr) << Name;
+    EXPECT_TRUE(Component->ComponentState().Contains(csAncestor)) << Name;
+  }
+  EXPECT_FALSE(Form()->FindComponent("edFile")->ComponentState().Contains(csAncestor));
+  EXPECT_NE(Designer->LoadReport.find("Ancestor forms read: 064_FmGenericOKDlg.dfm."), std::string::npos)
+      << Designer->LoadReport;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CorpusLoading, testing::ValuesIn(FormFiles()),
