@@ -124,11 +124,8 @@ void TWriter::WriteData(TComponent* instance) {
     ForEachChild(instance, FInlineRoot, [&](TComponent* child) { children.push_back(child); });
     // A new object placed before objects its ancestor made is read after
     // them: its position goes with it, so that reading puts it back there.
-    // Inside a frame the children come in two runs (the form's, the frame's),
-    // whose places are not positions among the parent's children.
     size_t lastFromAncestor = 0;
-    const bool oneRun = !FInlineRoot || instance == FInlineRoot;
-    for (size_t i = 0; oneRun && i < children.size(); ++i)
+    for (size_t i = 0; i < children.size(); ++i)
       if (children[i]->ComponentState().Contains(csAncestor)) lastFromAncestor = i + 1;
     for (size_t i = 0; i < children.size(); ++i) {
       if (LeftToAncestor(children[i], FInlineRoot)) continue;
@@ -146,8 +143,9 @@ void TWriter::WriteData(TComponent* instance) {
 
 void TWriter::ForEachChild(TComponent* instance, TComponent* inlineRoot,
                            const std::function<void(TComponent*)>& proc) const {
-  instance->GetChildren(proc, Root());
-  if (inlineRoot && instance != inlineRoot) instance->GetChildren(proc, inlineRoot);
+  // Inside an inline frame the frame is the root its children are listed
+  // under: its own and those the form placed on it, in the order they stand.
+  instance->GetChildren(proc, inlineRoot ? inlineRoot : Root());
 }
 
 bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {

@@ -7,12 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "../clipboard/AttachedDesigner.h"
+#include "FormFolderDesigner.h"
 #include "designer/AncestorForms.h"
-#include "platform/classes/ObjectText.h"
 #include "platform/controls/ModalResponder.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/Label.h"
@@ -68,56 +64,18 @@ const char* const FramedText =
     "    inherited lblCaption: TLabel\n      Caption = 'Main header'\n    end\n"
     "  end\nend\n";
 
-std::string ResourceBytes(const std::string& Text) {
-  TStringStream Source(Text);
-  TMemoryStream Resource;
-  ObjectTextToResource(Source, Resource);
-  return std::string(static_cast<const char*>(Resource.Memory()), static_cast<size_t>(Resource.Size()));
-}
-
-std::string TextOfResource(const std::string& Bytes) {
-  TStringStream Source(Bytes);
-  TStringStream Text;
-  ObjectResourceToText(Source, Text);
-  return Text.DataString();
-}
-
-class AncestorForms : public AttachedDesigner {
+class AncestorForms : public FormFolderDesigner {
  protected:
-  void SetUp() override {
-    AttachedDesigner::SetUp();
-    Folder = std::filesystem::temp_directory_path() /
-             ("morvane-ancestors-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-  }
-  void TearDown() override {
-    AttachedDesigner::TearDown();
-    std::filesystem::remove_all(Folder);
-  }
-
-  std::filesystem::path Write(const std::string& Name, const std::string& Bytes) {
-    std::ofstream(Folder / Name, std::ios::binary) << Bytes;
-    return Folder / Name;
-  }
   // Loads the form of Text as the file Name of the folder (written there too).
   void Open(const std::string& Name, const std::string& Text) {
     const std::filesystem::path Path = Write(Name, Text);
     TStringStream Resource(ResourceBytes(Text));
     Designer->LoadFromStream(&Resource, Path.string());
   }
-  std::string SavedBytes() {
-    TMemoryStream Saved;
-    Designer->SaveToStream(&Saved);
-    return std::string(static_cast<const char*>(Saved.Memory()), static_cast<size_t>(Saved.Size()));
-  }
   template <class T>
   T* Find(const std::string& Name, TComponent* Owner = nullptr) {
     return dynamic_cast<T*>((Owner ? Owner : Form())->FindComponent(Name));
   }
-
-  std::filesystem::path Folder;
 };
 
 TEST_F(AncestorForms, InheritedObjectsGetTheAncestorsValuesAndOnlyTheFormsOwnAreSaved) {
