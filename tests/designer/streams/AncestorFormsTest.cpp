@@ -12,6 +12,9 @@
 #include "platform/controls/ModalResponder.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/Label.h"
+#include "platform/design/ComponentList.h"
+#include "platform/design/PropertyRegistry.h"
+#include "tests/support/FormTextTree.h"
 
 namespace {
 
@@ -309,5 +312,68 @@ INSTANTIATE_TEST_SUITE_P(
                     TDeclarationCase{"TChildForm = class;\nTOtherForm = class(TChildForm)", ""},
                     TDeclarationCase{"TChildForm = class(", ""}, TDeclarationCase{"", ""},
                     TDeclarationCase{"{ unterminated TChildForm = class(TNo)", ""}));
+
+}  // namespace
+
+namespace {
+
+// The Events page's editor of one event of a component.
+std::unique_ptr<TPropertyEditor> EventEditor(TComponent* Component, TFormDesigner* Designer,
+                                             const std::string& Event) {
+  TComponentList List;
+  List.Add(Component);
+  std::unique_ptr<TPropertyEditor> Found;
+  GetComponentProperties(&List, tkMethods(), Designer, [&](TPropertyEditor* Editor) {
+    if (Editor->GetName() == Event)
+      Found.reset(Editor);
+    else
+      delete Editor;
+  });
+  return Found;
+}
+
+TEST_F(AncestorForms, HandlersTheAncestorNamedShowOnTheEventsPageAndOnlyChangesAreSaved) {
+  std::string Base = BaseText;
+  Base.insert(Base.find("  object lblTitle"), "  OnCreate = FormCreate\n");
+  Base.insert(Base.find("      TabOrder = 0\n    end"), "      OnClick = btnOkClick\n");
+  Write("Base.dfm", Base);
+  Open("Child.dfm", ChildText);
+  auto* Ok = Find<TButton>("btnOk");
+  ASSERT_NE(Ok, nullptr) << Designer->LoadReport;
+
+  auto OnClick = EventEditor(Ok, Designer, "OnClick");
+  auto OnCreate = EventEditor(Form(), Designer, "OnCreate");
+  ASSERT_NE(OnClick, nullptr);
+  ASSERT_NE(OnCreate, nullptr);
+  EXPECT_EQ(OnClick->GetValue(), "btnOkClick");
+  EXPECT_EQ(OnCreate->GetValue(), "FormCreate");
+  EXPECT_EQ(SavedBytes(), ResourceBytes(ChildText));
+
+  struct TEdit {
+    const char* Value;    // typed on the Events page
+    const char* Written;  // what the inherited button's block says of it, "" for nothing
+  };
+  for (const TEdit& Edit : {TEdit{"OkPressed", "OkPressed"}, TEdit{"btnOkClick", ""}, TEdit{"", "nil"}}) {
+    SCOPED_TRACE(Edit.Value);
+    OnClick->SetValue(Edit.Value);
+    EXPECT_EQ(OnClick->GetValue(), Edit.Value);
+    const std::string Saved = SavedBytes();
+    auto Tree = ParseFormText(TextOfResource(Saved));
+    const TFormTextObject* Button = Tree->Child("pnlButtons")->Child("btnOk");
+    ASSERT_NE(Button, nullptr);
+    if (*Edit.Written)
+      EXPECT_EQ(Button->Properties.at("OnClick"), Edit.Written);
+    else
+      EXPECT_EQ(Saved, ResourceBytes(ChildText));
+
+    // Read back, the form shows and saves the same.
+    TStringStream Again(Saved);
+    Designer->LoadFromStream(&Again, (Folder / "Child.dfm").string());
+    Ok = Find<TButton>("btnOk");
+    OnClick = EventEditor(Ok, Designer, "OnClick");
+    EXPECT_EQ(OnClick->GetValue(), Edit.Value);
+    EXPECT_EQ(SavedBytes(), Saved);
+  }
+}
 
 }  // namespace
