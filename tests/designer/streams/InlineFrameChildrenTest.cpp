@@ -111,6 +111,35 @@ INSTANTIATE_TEST_SUITE_P(Frames, InlineFrameDrop,
                          testing::Values(TFrameCase{"FrameFileFound", true}, TFrameCase{"FrameFileMissing", false}),
                          [](const testing::TestParamInfo<TFrameCase>& Info) { return Info.param.Name; });
 
+TEST_F(InlineFrameChildren, AControlPlacedOnAFrameInsideAFrameIsWrittenInsideBoth) {
+  Write("Inner.dfm",
+        "object InnerFrame: TInnerFrame\n  Left = 0\n  Top = 0\n  Width = 120\n  Height = 60\n"
+        "  TabOrder = 0\nend\n");
+  Write("Outer.dfm",
+        "object OuterFrame: TOuterFrame\n  Left = 0\n  Top = 0\n  Width = 240\n  Height = 120\n"
+        "  TabOrder = 0\n"
+        "  inline Inner: TInnerFrame\n    Left = 100\n    Top = 40\n    TabOrder = 0\n  end\nend\n");
+  OpenBytes(ResourceBytes("object MainForm: TMainForm\n  Caption = 'Main'\n"
+                          "  inline Tools: TOuterFrame\n    Left = 8\n    Top = 8\n    TabOrder = 0\n"
+                          "  end\nend\n"));
+  TWinControl* Inner = Find("Inner", Frame());
+  ASSERT_NE(Inner, nullptr) << Designer->LoadReport;
+
+  TButton* New = PlaceButton(Inner, QPoint(20, 20));
+  ASSERT_NE(New, nullptr);
+  ASSERT_EQ(New->Parent(), Inner);
+  const std::string Name = New->Name();
+
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  const TFormTextObject* InnerObject = Tree->Child("Tools")->Child("Inner");
+  ASSERT_NE(InnerObject, nullptr) << Text;
+  ASSERT_NE(InnerObject->Child(Name), nullptr) << Text;
+  auto* Back = dynamic_cast<TButton*>(Form()->FindComponent(Name));
+  ASSERT_NE(Back, nullptr) << Text;
+  EXPECT_EQ(Back->Parent(), Find("Inner", Frame()));
+}
+
 TEST_F(InlineFrameChildren, AControlPlacedOnAPanelOfTheFrameGoesInsideThePanelsInheritedBlock) {
   Write("Tools.dfm", ToolsFrameText);
   OpenBytes(ResourceBytes(FormText));
