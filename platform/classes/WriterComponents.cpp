@@ -95,8 +95,10 @@ void TWriter::WriteData(TComponent* instance) {
   if (instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   const TStreamRecord* record = instance->StreamRecord();
   if (record) flags = flags + record->Flags();
-  // A component written alone (a copy) is a new object wherever it came from.
-  if (!FWritingRoot) flags.Exclude(ffInherited);
+  // A component written alone (a copy) is a new object wherever it came from;
+  // inside a copied frame what the frame itself holds is still its class's.
+  const bool heldByCopiedFrame = FInlineRoot && instance->Owner() == FInlineRoot;
+  if (!FWritingRoot && !heldByCopiedFrame) flags.Exclude(ffInherited);
   flags.Exclude(ffChildPos);
   if (FChildPos >= 0 && instance != Root()) flags.Include(ffChildPos);
   const int32_t childPos = FChildPos;
@@ -164,7 +166,11 @@ bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
 
 void TWriter::WriteProperties(TPersistent* instance) {
   const TStreamRecord* record = instance == FRecordOwner ? instance->StreamRecord() : nullptr;
-  if (record && record->HasBaseline()) {
+  // What an ancestor made was stated only in part by the form's own file: a
+  // copy of it has to say everything.
+  auto* component = dynamic_cast<TComponent*>(instance);
+  const bool copyOfAncestors = !FWritingRoot && component && component->ComponentState().Contains(csAncestor);
+  if (record && record->HasBaseline() && !copyOfAncestors) {
     WriteAsStreamed(instance, *record);
     return;
   }

@@ -281,6 +281,10 @@ TEST_F(AncestorForms, AnInheritedObjectCannotBeDeletedNorRenamed) {
   ASSERT_EQ(Copy->ControlCount(), 1);
   EXPECT_NE(Copy->Controls(0), Find<TControl>("btnOk"));
   EXPECT_EQ(dynamic_cast<TButton*>(Copy->Controls(0))->Caption(), "Go");
+  // With what the ancestor gave it, not only what the form's file said.
+  EXPECT_EQ(Copy->Controls(0)->Left(), 200);
+  EXPECT_EQ(Copy->Width(), 300);
+  EXPECT_EQ(Copy->Height(), 50);
   EXPECT_EQ(Find<TButton>("btnOk")->Parent(), Panel);
 
   // What the form added itself goes as before.

@@ -241,3 +241,49 @@ TEST_F(InlineFrameChildren, CutAndPasteMovesAControlBetweenTheFrameAndItsPanel) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InlineFrameChildren, ACopiedFrameTakesWhatWasPlacedOnItAlong) {
+  Write("Tools.dfm", ToolsFrameText);
+  OpenBytes(ResourceBytes(FormText));
+  TButton* New = PlaceButton(Frame(), QPoint(120, 10));
+  ASSERT_NE(New, nullptr);
+  New->SetCaption("Placed");
+
+  Designer->AddToSelection(Frame(), true);
+  Designer->CopyToClipboard();
+  Designer->AddToSelection(Form(), true);
+  TModalResponder Responder;
+  Responder.Answer(mrOk);
+  Designer->PasteFromClipboard();
+  ASSERT_EQ(Designer->Selection.size(), 1u);
+  auto* Copy = dynamic_cast<TWinControl*>(Designer->Selection.at(0));
+  ASSERT_NE(Copy, nullptr);
+  ASSERT_NE(Copy, Frame());
+  auto HasPlacedButton = [](TWinControl* Holder) {
+    for (int32_t I = 0; I < Holder->ControlCount(); ++I)
+      if (auto* Button = dynamic_cast<TButton*>(Holder->Controls(I)); Button && Button->Caption() == "Placed")
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(HasPlacedButton(Copy));
+  const std::string CopyName = Copy->Name();
+
+  // The copy holds the frame's own objects as the frame's, with all their
+  // values, once: the frame file read again for it finds them.
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  const TFormTextObject* CopyObject = Tree->Child(CopyName);
+  ASSERT_NE(CopyObject, nullptr) << Text;
+  ASSERT_NE(CopyObject->Child("pnlTools"), nullptr) << Text;
+  EXPECT_EQ(CopyObject->Child("pnlTools")->Keyword, "inherited");
+  EXPECT_EQ(CopyObject->Child("pnlTools")->Properties.at("Top"), "40");
+  EXPECT_EQ(CopyObject->Child("pnlTools")->Child("btnTool")->Properties.at("Left"), "150");
+  ASSERT_NE(Find(CopyName), nullptr) << Text;
+  EXPECT_EQ(Find(CopyName)->ControlCount(), 3) << Text;
+  EXPECT_TRUE(HasPlacedButton(Find(CopyName))) << Text;
+  EXPECT_TRUE(HasPlacedButton(Frame())) << Text;
+}
+
+}  // namespace
