@@ -59,6 +59,15 @@ class InlineFrameChildren : public FormFolderDesigner {
     ProcessEvents();
     return dynamic_cast<TButton*>(Designer->Selection.empty() ? nullptr : Designer->Selection.at(0));
   }
+  // Opens the form with its frame file beside it and places a button
+  // captioned "Placed" on the frame.
+  TButton* OpenAndPlaceOnTheFrame() {
+    Write("Tools.dfm", ToolsFrameText);
+    OpenBytes(ResourceBytes(FormText));
+    TButton* New = PlaceButton(Frame(), QPoint(120, 10));
+    if (New) New->SetCaption("Placed");
+    return New;
+  }
   // Saves, reloads what was saved and saves again: the same bytes both times.
   std::string SaveReloadAndSaveAgain() {
     const std::string Saved = SavedBytes();
@@ -201,11 +210,8 @@ TEST_F(InlineFrameChildren, ANewControlBehindInheritedOnesKeepsItsPlace) {
 }
 
 TEST_F(InlineFrameChildren, CutAndPasteMovesAControlBetweenTheFrameAndItsPanel) {
-  Write("Tools.dfm", ToolsFrameText);
-  OpenBytes(ResourceBytes(FormText));
-  TButton* New = PlaceButton(Frame(), QPoint(120, 10));
+  TButton* New = OpenAndPlaceOnTheFrame();
   ASSERT_NE(New, nullptr);
-  New->SetCaption("Placed");
   const std::string Name = New->Name();
 
   // Copied and pasted on the frame: a second new control beside it.
@@ -240,16 +246,9 @@ TEST_F(InlineFrameChildren, CutAndPasteMovesAControlBetweenTheFrameAndItsPanel) 
   EXPECT_EQ(dynamic_cast<TButton*>(Form()->FindComponent(Name))->Parent(), Find("pnlTools", Frame()));
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(InlineFrameChildren, ACopiedFrameTakesWhatWasPlacedOnItAlong) {
-  Write("Tools.dfm", ToolsFrameText);
-  OpenBytes(ResourceBytes(FormText));
-  TButton* New = PlaceButton(Frame(), QPoint(120, 10));
+  TButton* New = OpenAndPlaceOnTheFrame();
   ASSERT_NE(New, nullptr);
-  New->SetCaption("Placed");
 
   Designer->AddToSelection(Frame(), true);
   Designer->CopyToClipboard();
