@@ -184,6 +184,13 @@ void TWriter::WriteProperties(TPersistent* instance) {
   }
   instance->DefineProperties(this);
   if (record) WriteKeptProperties(*record);
+  // The copy handles its events as the ancestor's object does.
+  if (record && copyOfAncestors)
+    for (const auto& [event, name] : record->InheritedHandlers())
+      if (!record->FindKept(event) && !record->FindStated(event)) {
+        WriteStr(event);
+        WriteIdent(name);
+      }
 }
 
 std::vector<TKeptProperty> TWriter::PropertyValues(TPersistent* instance, TComponent* root,

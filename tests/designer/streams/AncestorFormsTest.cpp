@@ -378,6 +378,15 @@ TEST_F(AncestorForms, HandlersTheAncestorNamedShowOnTheEventsPageAndOnlyChangesA
     EXPECT_EQ(OnClick->GetValue(), Edit.Value);
     EXPECT_EQ(SavedBytes(), Saved);
   }
+
+  // A copy of the button handles its click as the ancestor's button does.
+  OnClick->SetValue("btnOkClick");
+  Designer->AddToSelection(Ok, true);
+  Designer->CopyToClipboard();
+  Designer->PasteFromClipboard();
+  ASSERT_EQ(Designer->Selection.size(), 1u);
+  ASSERT_NE(Designer->Selection.at(0), Ok);
+  EXPECT_EQ(EventEditor(Designer->Selection.at(0), Designer, "OnClick")->GetValue(), "btnOkClick");
 }
 
 }  // namespace
