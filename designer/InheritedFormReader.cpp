@@ -11,15 +11,31 @@
 #include "platform/classes/Writer.h"
 #include "platform/core/Streams.h"
 #include "platform/core/SysUtils.h"
+#include "platform/rtti/TypInfo.h"
 
 namespace {
 
+// The handlers the ancestor's stream named for the object's events, over
+// those its own ancestors named: still the object's handlers, shown on the
+// Events page, though never written for it.
+void InheritHandlers(const TComponent* Component, const TStreamRecord& Ancestors, TStreamRecord& Fresh) {
+  auto inherit = [&](const std::string& Path) {
+    PPropInfo Info = GetPropInfo(Component, Path);
+    if (Info && Info->PropType->Kind == tkMethod) Fresh.SetInheritedHandler(Path, KeptHandlerName(*Component, Path));
+  };
+  for (const auto& Handler : Ancestors.InheritedHandlers()) inherit(Handler.first);
+  for (const std::string& Path : Ancestors.Order()) inherit(Path);
+}
+
 // What the ancestor's stream said is the ancestor's file's, not this one's:
-// only the class a stand-in stands for stays, and what the ancestor made is
-// written, when at all, as inherited.
+// only the class a stand-in stands for and the handler names stay, and what
+// the ancestor made is written, when at all, as inherited.
 void ForgetAncestorStream(TComponent* Component, bool AncestorMade) {
   TStreamRecord Fresh;
-  if (const TStreamRecord* Record = Component->StreamRecord()) Fresh.SetClassName(Record->ClassName());
+  if (const TStreamRecord* Record = Component->StreamRecord()) {
+    Fresh.SetClassName(Record->ClassName());
+    InheritHandlers(Component, *Record, Fresh);
+  }
   if (AncestorMade) Fresh.SetFlags(TFilerFlags{ffInherited});
   if (Component->StreamRecord() || AncestorMade) Component->StreamRecordForWrite() = std::move(Fresh);
   for (int32_t I = 0; I < Component->ComponentCount(); ++I) ForgetAncestorStream(Component->Components(I), true);

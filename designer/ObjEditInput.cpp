@@ -18,6 +18,13 @@ bool IsDesignerPress() { return GetCursor() == ArrowCursor; }
 
 void Eat(MSG& Msg) { Msg.message = WM_NULL; }
 
+// Owned by the form, or by an inline frame the form holds (at any depth).
+bool OwnedByDesignedForm(const TControl* Control, const TComponent* Form) {
+  const TComponent* Owner = Control->Owner();
+  while (Owner && Owner != Form && Owner->ComponentState().Contains(csInline)) Owner = Owner->Owner();
+  return Owner == Form;
+}
+
 }  // namespace
 
 TControl* TObjectEditor::ControlAtPoint(HWND Window, TPoint Point) {
@@ -30,8 +37,9 @@ TControl* TObjectEditor::ControlAtPoint(HWND Window, TPoint Point) {
   TControl* hit = owner->ControlAtPos(Point, true, true);
   if (!hit) hit = owner;
   // Parts of a compound control that the form does not own hit the owned
-  // control around them.
-  while (hit && hit != EditControl && hit->Owner() != Form) hit = hit->Parent();
+  // control around them; what a frame on the form holds is the form's to
+  // design.
+  while (hit && hit != EditControl && !OwnedByDesignedForm(hit, Form)) hit = hit->Parent();
   return hit;
 }
 

@@ -63,21 +63,50 @@ bool TStreamRecord::MatchesBaseline(const std::vector<TKeptProperty>& values) co
   });
 }
 
+void TStreamRecord::SetInheritedHandler(const std::string& event, const std::string& name) {
+  std::erase_if(FInheritedHandlers, [&](const auto& handler) { return SameText(handler.first, event); });
+  if (!name.empty()) FInheritedHandlers.emplace_back(event, name);
+}
+
+std::string TStreamRecord::InheritedHandler(const std::string& event) const {
+  for (const auto& [path, name] : FInheritedHandlers)
+    if (SameText(path, event)) return name;
+  return {};
+}
+
+namespace {
+const std::string NilValue(1, static_cast<char>(vaNil));
+
+bool IsNil(const TKeptProperty* value) { return value && value->Value == NilValue; }
+}  // namespace
+
 std::string KeptHandlerName(const TPersistent& object, const std::string& event) {
   const TStreamRecord* record = object.StreamRecord();
-  const TKeptProperty* kept = record ? record->FindKept(event) : nullptr;
+  if (!record) return {};
+  const TKeptProperty* kept = record->FindKept(event);
   // An identifier: its value type, a length byte and the name.
-  if (!kept || kept->Value.size() < 2 || kept->Value[0] != vaIdent) return {};
-  return kept->Value.substr(2, static_cast<uint8_t>(kept->Value[1]));
+  if (kept && kept->Value.size() >= 2 && kept->Value[0] == vaIdent)
+    return kept->Value.substr(2, static_cast<uint8_t>(kept->Value[1]));
+  if (kept || IsNil(record->FindStated(event))) return {};
+  return record->InheritedHandler(event);
 }
 
 void KeepHandlerName(TPersistent& object, const std::string& event, const std::string& name) {
-  if (name.empty()) {
+  const std::string inherited = object.StreamRecord() ? object.StreamRecord()->InheritedHandler(event) : std::string();
+  if (name.empty() && inherited.empty()) {
     if (object.StreamRecord()) object.StreamRecordForWrite().RemoveKept(event);
     return;
   }
-  std::string value(1, static_cast<char>(vaIdent));
-  value += static_cast<char>(std::min<size_t>(name.size(), 255));
-  value += name.substr(0, 255);
-  object.StreamRecordForWrite().Keep(event, std::move(value));
+  TStreamRecord& record = object.StreamRecordForWrite();
+  if (SameText(name, inherited) && !IsNil(record.FindStated(event))) {
+    record.RemoveKept(event);
+    return;
+  }
+  std::string value = NilValue;
+  if (!name.empty()) {
+    value.assign(1, static_cast<char>(vaIdent));
+    value += static_cast<char>(std::min<size_t>(name.size(), 255));
+    value += name.substr(0, 255);
+  }
+  record.Keep(event, std::move(value));
 }

@@ -40,6 +40,14 @@ class TStreamRecord {
   // The paths stated or kept, in the order the stream gave them.
   const std::vector<std::string>& Order() const { return FOrder; }
 
+  // Handler names an ancestor's file gave the object's events (event path,
+  // handler name): shown as its handlers, never written for it, as the
+  // ancestor's file holds them.
+  const std::vector<std::pair<std::string, std::string>>& InheritedHandlers() const { return FInheritedHandlers; }
+  void SetInheritedHandler(const std::string& event, const std::string& name);
+  // The name an ancestor gave the event, or empty.
+  std::string InheritedHandler(const std::string& event) const;
+
   // What the object would write of itself once reading was done, by path; a
   // property that still writes the same was not edited since.
   bool HasBaseline() const { return FHasBaseline; }
@@ -69,6 +77,7 @@ class TStreamRecord {
   std::vector<TKeptProperty> FKept;
   std::vector<TKeptProperty> FStated;
   std::vector<std::string> FOrder;
+  std::vector<std::pair<std::string, std::string>> FInheritedHandlers;
   std::unordered_map<std::string, size_t> FStatedIndex;  // upper-cased path
   std::unordered_map<std::string, std::string> FBaseline;  // upper-cased path
   bool FHasBaseline = false;
@@ -81,8 +90,12 @@ class TStreamRecord {
 // The class name object was streamed under: its record's, else its own.
 std::string StreamedClassName(const TPersistent& object);
 
-// A handler name kept for an event of object (the event's path), or empty:
-// the name of code this program does not have, shown and written as a name.
+// The handler name of an event of object (the event's path), or empty: the
+// name of code this program does not have, shown and written as a name. One
+// the object's own stream gave (or cleared with nil) comes before the one
+// its ancestor gave.
 std::string KeptHandlerName(const TPersistent& object, const std::string& event);
-// Keeps name as the handler of the event; an empty name forgets it.
+// Keeps name as the handler of the event; an empty name forgets it. What
+// differs from the ancestor's handler is kept to be written (an empty name
+// as nil); the ancestor's own name again is no difference.
 void KeepHandlerName(TPersistent& object, const std::string& event, const std::string& name);

@@ -101,8 +101,9 @@ class TWriter : public TFiler {
   void WriteObjectProp(TPersistent* instance, const TPropInfo* propInfo, TPersistent* ancestor);
   // The ancestor's counterpart of a child about to be written, or nullptr.
   TComponent* FindChildAncestor(TComponent* child) const;
-  // Calls proc for each child instance writes: its own, and inside an
-  // inline frame (inlineRoot) the frame's.
+  // Calls proc for each child instance writes, in the order they stand:
+  // the root's, and inside an inline frame (inlineRoot) the frame's own
+  // together with those the form placed on it.
   void ForEachChild(TComponent* instance, TComponent* inlineRoot,
                     const std::function<void(TComponent*)>& proc) const;
   // An object its ancestor form made (csAncestor) that this stream did not

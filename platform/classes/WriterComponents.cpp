@@ -95,8 +95,10 @@ void TWriter::WriteData(TComponent* instance) {
   if (instance->ComponentState().Contains(csInline)) flags.Include(ffInline);
   const TStreamRecord* record = instance->StreamRecord();
   if (record) flags = flags + record->Flags();
-  // A component written alone (a copy) is a new object wherever it came from.
-  if (!FWritingRoot) flags.Exclude(ffInherited);
+  // A component written alone (a copy) is a new object wherever it came from;
+  // inside a copied frame what the frame itself holds is still its class's.
+  const bool heldByCopiedFrame = FInlineRoot && instance->Owner() == FInlineRoot;
+  if (!FWritingRoot && !heldByCopiedFrame) flags.Exclude(ffInherited);
   flags.Exclude(ffChildPos);
   if (FChildPos >= 0 && instance != Root()) flags.Include(ffChildPos);
   const int32_t childPos = FChildPos;
@@ -124,11 +126,8 @@ void TWriter::WriteData(TComponent* instance) {
     ForEachChild(instance, FInlineRoot, [&](TComponent* child) { children.push_back(child); });
     // A new object placed before objects its ancestor made is read after
     // them: its position goes with it, so that reading puts it back there.
-    // Inside a frame the children come in two runs (the form's, the frame's),
-    // whose places are not positions among the parent's children.
     size_t lastFromAncestor = 0;
-    const bool oneRun = !FInlineRoot || instance == FInlineRoot;
-    for (size_t i = 0; oneRun && i < children.size(); ++i)
+    for (size_t i = 0; i < children.size(); ++i)
       if (children[i]->ComponentState().Contains(csAncestor)) lastFromAncestor = i + 1;
     for (size_t i = 0; i < children.size(); ++i) {
       if (LeftToAncestor(children[i], FInlineRoot)) continue;
@@ -146,8 +145,9 @@ void TWriter::WriteData(TComponent* instance) {
 
 void TWriter::ForEachChild(TComponent* instance, TComponent* inlineRoot,
                            const std::function<void(TComponent*)>& proc) const {
-  instance->GetChildren(proc, Root());
-  if (inlineRoot && instance != inlineRoot) instance->GetChildren(proc, inlineRoot);
+  // Inside an inline frame the frame is the root its children are listed
+  // under: its own and those the form placed on it, in the order they stand.
+  instance->GetChildren(proc, inlineRoot ? inlineRoot : Root());
 }
 
 bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
@@ -166,7 +166,11 @@ bool TWriter::LeftToAncestor(TComponent* component, TComponent* inlineRoot) {
 
 void TWriter::WriteProperties(TPersistent* instance) {
   const TStreamRecord* record = instance == FRecordOwner ? instance->StreamRecord() : nullptr;
-  if (record && record->HasBaseline()) {
+  // What an ancestor made was stated only in part by the form's own file: a
+  // copy of it has to say everything.
+  auto* component = dynamic_cast<TComponent*>(instance);
+  const bool copyOfAncestors = !FWritingRoot && component && component->ComponentState().Contains(csAncestor);
+  if (record && record->HasBaseline() && !copyOfAncestors) {
     WriteAsStreamed(instance, *record);
     return;
   }
@@ -180,6 +184,13 @@ void TWriter::WriteProperties(TPersistent* instance) {
   }
   instance->DefineProperties(this);
   if (record) WriteKeptProperties(*record);
+  // The copy handles its events as the ancestor's object does.
+  if (record && copyOfAncestors)
+    for (const auto& [event, name] : record->InheritedHandlers())
+      if (!record->FindKept(event) && !record->FindStated(event)) {
+        WriteStr(event);
+        WriteIdent(name);
+      }
 }
 
 std::vector<TKeptProperty> TWriter::PropertyValues(TPersistent* instance, TComponent* root,

@@ -386,10 +386,23 @@ void TWinControl::ScrollBy(int32_t dx, int32_t dy) {
   Invalidate();
 }
 
+namespace {
+// Inside an inline frame the frame's own controls and those placed on it in
+// the form holding it (owned by that form, or by an outer frame) are one
+// list, in the order they stand.
+bool WrittenUnder(const TControl* control, const TComponent* root) {
+  if (control->Owner() == root) return true;
+  if (!root || !root->ComponentState().Contains(csInline)) return false;
+  for (const TComponent* outer = root->Owner(); outer; outer = outer->Owner())
+    if (control->Owner() == outer) return true;
+  return false;
+}
+}  // namespace
+
 void TWinControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
   for (int32_t i = 0; i < ControlCount(); ++i) {
     TControl* control = Controls(i);
-    if (control->Owner() == root) proc(control);
+    if (WrittenUnder(control, root)) proc(control);
   }
 }
 

@@ -21,10 +21,6 @@ void TPlaceholderControl::ReadState(TReader* reader) {
   FAdopted.AdoptArrivals(owner, first);
 }
 
-TComponent* TPlaceholderControl::GetChildOwner() {
-  return ComponentState().Contains(csInline) ? this : nullptr;
-}
-
 void TPlaceholderControl::GetChildren(const TGetChildProc& proc, TComponent* root) {
   if (!ComponentState().Contains(csInline)) {
     TCustomControl::GetChildren(proc, root);

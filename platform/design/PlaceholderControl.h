@@ -24,8 +24,6 @@ class TPlaceholderControl : public TCustomControl, public IAdoptingStandIn {
 
   void ReadState(TReader* reader) override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
-  // An inline frame owns what it holds, as a frame does.
-  TComponent* GetChildOwner() override;
   const TAdoptedChildren& Adopted() const override { return FAdopted; }
   void BeforeDestruction() override;
 

@@ -7,15 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "../clipboard/AttachedDesigner.h"
+#include "FormFolderDesigner.h"
 #include "designer/AncestorForms.h"
-#include "platform/classes/ObjectText.h"
 #include "platform/controls/ModalResponder.h"
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/Label.h"
+#include "platform/design/ComponentList.h"
+#include "platform/design/PropertyRegistry.h"
+#include "tests/support/FormTextTree.h"
 
 namespace {
 
@@ -68,56 +67,18 @@ const char* const FramedText =
     "    inherited lblCaption: TLabel\n      Caption = 'Main header'\n    end\n"
     "  end\nend\n";
 
-std::string ResourceBytes(const std::string& Text) {
-  TStringStream Source(Text);
-  TMemoryStream Resource;
-  ObjectTextToResource(Source, Resource);
-  return std::string(static_cast<const char*>(Resource.Memory()), static_cast<size_t>(Resource.Size()));
-}
-
-std::string TextOfResource(const std::string& Bytes) {
-  TStringStream Source(Bytes);
-  TStringStream Text;
-  ObjectResourceToText(Source, Text);
-  return Text.DataString();
-}
-
-class AncestorForms : public AttachedDesigner {
+class AncestorForms : public FormFolderDesigner {
  protected:
-  void SetUp() override {
-    AttachedDesigner::SetUp();
-    Folder = std::filesystem::temp_directory_path() /
-             ("morvane-ancestors-" + std::to_string(::getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-  }
-  void TearDown() override {
-    AttachedDesigner::TearDown();
-    std::filesystem::remove_all(Folder);
-  }
-
-  std::filesystem::path Write(const std::string& Name, const std::string& Bytes) {
-    std::ofstream(Folder / Name, std::ios::binary) << Bytes;
-    return Folder / Name;
-  }
   // Loads the form of Text as the file Name of the folder (written there too).
   void Open(const std::string& Name, const std::string& Text) {
     const std::filesystem::path Path = Write(Name, Text);
     TStringStream Resource(ResourceBytes(Text));
     Designer->LoadFromStream(&Resource, Path.string());
   }
-  std::string SavedBytes() {
-    TMemoryStream Saved;
-    Designer->SaveToStream(&Saved);
-    return std::string(static_cast<const char*>(Saved.Memory()), static_cast<size_t>(Saved.Size()));
-  }
   template <class T>
   T* Find(const std::string& Name, TComponent* Owner = nullptr) {
     return dynamic_cast<T*>((Owner ? Owner : Form())->FindComponent(Name));
   }
-
-  std::filesystem::path Folder;
 };
 
 TEST_F(AncestorForms, InheritedObjectsGetTheAncestorsValuesAndOnlyTheFormsOwnAreSaved) {
@@ -320,6 +281,10 @@ TEST_F(AncestorForms, AnInheritedObjectCannotBeDeletedNorRenamed) {
   ASSERT_EQ(Copy->ControlCount(), 1);
   EXPECT_NE(Copy->Controls(0), Find<TControl>("btnOk"));
   EXPECT_EQ(dynamic_cast<TButton*>(Copy->Controls(0))->Caption(), "Go");
+  // With what the ancestor gave it, not only what the form's file said.
+  EXPECT_EQ(Copy->Controls(0)->Left(), 200);
+  EXPECT_EQ(Copy->Width(), 300);
+  EXPECT_EQ(Copy->Height(), 50);
   EXPECT_EQ(Find<TButton>("btnOk")->Parent(), Panel);
 
   // What the form added itself goes as before.
@@ -351,5 +316,77 @@ INSTANTIATE_TEST_SUITE_P(
                     TDeclarationCase{"TChildForm = class;\nTOtherForm = class(TChildForm)", ""},
                     TDeclarationCase{"TChildForm = class(", ""}, TDeclarationCase{"", ""},
                     TDeclarationCase{"{ unterminated TChildForm = class(TNo)", ""}));
+
+}  // namespace
+
+namespace {
+
+// The Events page's editor of one event of a component.
+std::unique_ptr<TPropertyEditor> EventEditor(TComponent* Component, TFormDesigner* Designer,
+                                             const std::string& Event) {
+  TComponentList List;
+  List.Add(Component);
+  std::unique_ptr<TPropertyEditor> Found;
+  GetComponentProperties(&List, tkMethods(), Designer, [&](TPropertyEditor* Editor) {
+    if (Editor->GetName() == Event)
+      Found.reset(Editor);
+    else
+      delete Editor;
+  });
+  return Found;
+}
+
+TEST_F(AncestorForms, HandlersTheAncestorNamedShowOnTheEventsPageAndOnlyChangesAreSaved) {
+  std::string Base = BaseText;
+  Base.insert(Base.find("  object lblTitle"), "  OnCreate = FormCreate\n");
+  Base.insert(Base.find("      TabOrder = 0\n    end"), "      OnClick = btnOkClick\n");
+  Write("Base.dfm", Base);
+  Open("Child.dfm", ChildText);
+  auto* Ok = Find<TButton>("btnOk");
+  ASSERT_NE(Ok, nullptr) << Designer->LoadReport;
+
+  auto OnClick = EventEditor(Ok, Designer, "OnClick");
+  auto OnCreate = EventEditor(Form(), Designer, "OnCreate");
+  ASSERT_NE(OnClick, nullptr);
+  ASSERT_NE(OnCreate, nullptr);
+  EXPECT_EQ(OnClick->GetValue(), "btnOkClick");
+  EXPECT_EQ(OnCreate->GetValue(), "FormCreate");
+  EXPECT_EQ(SavedBytes(), ResourceBytes(ChildText));
+
+  struct TEdit {
+    const char* Value;    // typed on the Events page
+    const char* Written;  // what the inherited button's block says of it, "" for nothing
+  };
+  for (const TEdit& Edit : {TEdit{"OkPressed", "OkPressed"}, TEdit{"btnOkClick", ""}, TEdit{"", "nil"}}) {
+    SCOPED_TRACE(Edit.Value);
+    OnClick->SetValue(Edit.Value);
+    EXPECT_EQ(OnClick->GetValue(), Edit.Value);
+    const std::string Saved = SavedBytes();
+    auto Tree = ParseFormText(TextOfResource(Saved));
+    const TFormTextObject* Button = Tree->Child("pnlButtons")->Child("btnOk");
+    ASSERT_NE(Button, nullptr);
+    if (*Edit.Written)
+      EXPECT_EQ(Button->Properties.at("OnClick"), Edit.Written);
+    else
+      EXPECT_EQ(Saved, ResourceBytes(ChildText));
+
+    // Read back, the form shows and saves the same.
+    TStringStream Again(Saved);
+    Designer->LoadFromStream(&Again, (Folder / "Child.dfm").string());
+    Ok = Find<TButton>("btnOk");
+    OnClick = EventEditor(Ok, Designer, "OnClick");
+    EXPECT_EQ(OnClick->GetValue(), Edit.Value);
+    EXPECT_EQ(SavedBytes(), Saved);
+  }
+
+  // A copy of the button handles its click as the ancestor's button does.
+  OnClick->SetValue("btnOkClick");
+  Designer->AddToSelection(Ok, true);
+  Designer->CopyToClipboard();
+  Designer->PasteFromClipboard();
+  ASSERT_EQ(Designer->Selection.size(), 1u);
+  ASSERT_NE(Designer->Selection.at(0), Ok);
+  EXPECT_EQ(EventEditor(Designer->Selection.at(0), Designer, "OnClick")->GetValue(), "btnOkClick");
+}
 
 }  // namespace
