@@ -86,6 +86,7 @@ const char* const kFormText = R"(object StdForm: TForm
     Caption = 'Check'
     TabOrder = 3
     State = cbGrayed
+    WordWrap = True
   end
   object RadioButton1: TRadioButton
     Left = 200
