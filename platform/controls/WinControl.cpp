@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/classes/Reader.h"
+#include "platform/controls/ControlHelp.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Margins.h"
 #include "platform/controls/MenuHooks.h"
@@ -656,6 +657,8 @@ void TWinControl::WMKeyDown(TMessage& message) {
   if (!FControlStyle.Contains(csNoStdEvents)) KeyDown(code, KeyDataToShiftState(key.KeyData()));
   key.SetCharCode(code);
   if (code == 0) return;
+  // F1 asks for the help of the control (or of the nearest parent that has a topic).
+  if (code == VK_F1 && !Designing() && KeyDataToShiftState(key.KeyData()).Empty() && ShowControlHelp(this)) return;
   // Enter and Escape that the control does not want are the form's dialog
   // keys: its Default and Cancel buttons take them (CM_DIALOGKEY).
   if ((code == VK_RETURN || code == VK_ESCAPE) && !Designing() && Perform(CM_WANTSPECIALKEY, code, 0) == 0)
