@@ -497,6 +497,7 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("AlphaBlendValue", &TCustomForm::AlphaBlendValue, &TCustomForm::SetAlphaBlendValue).Default(255);
   p.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
       .Default(true);
+  p.Property("AutoSize", &TCustomForm::AutoSize, &TCustomForm::SetAutoSize).Default(false);
   PublishBiDiMode(p);
   p.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
       .Default(static_cast<int32_t>(TBorderIcons{biSystemMenu, biMinimize, biMaximize}.ToOrdinal()));
