@@ -541,6 +541,7 @@ void TForm::Publish(TPublisher<TForm>& p) {
   PublishOnDblClick(p);
   p.Event("OnDestroy", &TCustomForm::OnDestroy);
   p.Event("OnDeactivate", &TCustomForm::OnDeactivate);
+  PublishDropEvents(p);
   p.Event("OnHide", &TCustomForm::OnHide);
   PublishOnKeyDown(p);
   PublishOnKeyPress(p);

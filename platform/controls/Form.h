@@ -9,6 +9,7 @@
 // platform's Create.
 
 #include "platform/controls/ControlCanvas.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/ScrollingWinControl.h"
 
 class TIcon;
@@ -46,7 +47,7 @@ MORVANE_EVENT_TYPEINFO(TCloseEvent, "Sender: TObject; var Action: TCloseAction")
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 MORVANE_EVENT_TYPEINFO(TCloseQueryEvent, "Sender: TObject; var CanClose: Boolean");
 
-class TCustomForm : public TScrollingWinControl {
+class TCustomForm : public TScrollingWinControl, public TDragClient {
   MORVANE_CLASS(TCustomForm, TScrollingWinControl)
   MORVANE_MESSAGE_TABLE(TCustomForm)
 
