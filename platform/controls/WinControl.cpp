@@ -647,6 +647,12 @@ void TWinControl::WMKeyDown(TMessage& message) {
     message.Result = 0;
     return;
   }
+  // Then the shortcuts of the form's actions, the secondary ones too.
+  if (TCustomForm* form = ParentForm(); form && !Designing() && MenuHooks().IsActionShortCut &&
+      MenuHooks().IsActionShortCut(form, key.CharCode(), KeyDataToShiftState(key.KeyData()))) {
+    message.Result = 0;
+    return;
+  }
   if (TCustomForm* form = ParentForm(); form && form != this && form->KeyPreview()) {
     WORD code = key.CharCode();
     form->KeyDown(code, KeyDataToShiftState(key.KeyData()));
