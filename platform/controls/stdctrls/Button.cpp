@@ -2,6 +2,7 @@
 
 #include <QCommandLinkButton>
 #include <QPushButton>
+#include <QStyle>
 #include <cctype>
 
 #include "platform/controls/stdctrls/StdCtrlsPublishing.h"
@@ -84,6 +85,10 @@ void TButton::UpdateImage() {
   if (FImages && FImageIndex >= 0 && FImageIndex < FImages->Count()) {
     button->setIcon(QIcon(QPixmap::fromImage(FImages->Image(FImageIndex))));
     button->setIconSize(QSize(FImages->Width(), FImages->Height()));
+  } else if (FStyle == bsCommandLink) {
+    // A command link without a picture of its own shows the arrow that says so.
+    QIcon arrow = button->style()->standardIcon(QStyle::SP_CommandLink, nullptr, button);
+    button->setIcon(arrow.isNull() ? button->style()->standardIcon(QStyle::SP_ArrowRight, nullptr, button) : arrow);
   } else {
     button->setIcon(QIcon());
   }
