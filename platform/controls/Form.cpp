@@ -473,6 +473,10 @@ void TCustomForm::DefineProperties(TFiler* filer) {
   filer->DefineProperty(
       "TabOrder", [this](TReader& reader) { SetFormTabOrder(static_cast<TTabOrder>(reader.ReadInteger())); },
       [this](TWriter& writer) { writer.WriteInteger(FUnparentedTabOrder); }, !FParent && FUnparentedTabOrder >= 0);
+  // ... and, when the frame is a tab stop on the forms it is placed on, TabStop.
+  filer->DefineProperty(
+      "TabStop", [this](TReader& reader) { FTabStop = reader.ReadBoolean(); },
+      [this](TWriter& writer) { writer.WriteBoolean(FTabStop); }, !FParent && FTabStop);
   filer->DefineProperty(
       "TextHeight", [this](TReader& reader) { FTextHeight = reader.ReadInteger(); },
       [this](TWriter& writer) { writer.WriteInteger(FTextHeight); }, true);
