@@ -37,9 +37,6 @@ class QAskingSelectionModel : public QItemSelectionModel {
     QItemSelectionModel::setCurrentIndex(index, command);
     FAgreed = false;
   }
-  void clearSelection() {
-    if (Allowed(QItemSelection(), Clear)) QItemSelectionModel::clearSelection();
-  }
 
  private:
   bool Allowed(const QItemSelection& selection, SelectionFlags command) {
@@ -234,7 +231,7 @@ void TListView::SetSelected(TListItem* value) {
     if (value)
       view->setCurrentIndex(FModel->index(FItems->IndexOf(value), 0));
     else
-      static_cast<QAskingSelectionModel*>(view->selectionModel())->clearSelection();
+      view->clearSelection();
     return;  // the selection handler takes it
   }
   FSelected = value;

@@ -130,8 +130,10 @@ TEST(ListView, OnChangingMayRefuseASelectionChange) {
   ASSERT_EQ(view->selectionModel()->selectedRows().size(), 1);
   EXPECT_EQ(view->selectionModel()->selectedRows().front().row(), 1);
   EXPECT_EQ(asked.front(), "notes.md state") << "the item losing the selection is asked too";
+  asked.clear();
   shown.List->SetSelected(nullptr);
   EXPECT_EQ(shown.List->Selected()->Caption(), "notes.md");
+  EXPECT_EQ(asked, std::vector<std::string>{"notes.md state"}) << "asked once";
 
   allow = true;
   shown.List->SetSelected(shown.List->Items()->Item(0));
