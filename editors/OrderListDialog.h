@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/controls/Forms.h"
-#include "platform/controls/stdctrls/DragDrop.h"
+#include "platform/controls/DragDrop.h"
 
 class TBevel;
 class TLabel;

@@ -42,6 +42,17 @@ void TApplication::CreateForm(TClass formClass, TCustomForm*& reference) {
   AdoptForm(reference);
 }
 
+bool TApplication::HelpContext(int32_t context) { return HelpCommand(HELP_CONTEXT, context); }
+
+bool TApplication::HelpKeyword(const std::string& keyword) {
+  return HelpCommand(HELP_COMMAND, reinterpret_cast<intptr_t>(keyword.c_str()));
+}
+
+bool TApplication::HelpCommand(WORD command, intptr_t data) {
+  bool callHelp = true;
+  return OnHelp ? OnHelp(command, data, callHelp) : false;
+}
+
 void TApplication::Run() {
   if (FMainForm) FMainForm->SetVisible(true);
   while (!FTerminated) HandleMessage();

@@ -1,8 +1,10 @@
 #pragma once
 // TApplication (the Application global): the program's main loop on Qt's
 // event loop, its main form, and the handler of exceptions that nobody
-// caught: by default an error box with the exception's message.
+// caught: by default an error box with the exception's message, and the
+// help requests of its forms (F1), handed to OnHelp.
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -15,6 +17,15 @@ class TCustomForm;
 
 using TExceptionEvent = TEvent<void(TObject* Sender, Exception* E)>;
 MORVANE_EVENT_TYPEINFO(TExceptionEvent, "Sender: TObject; E: Exception");
+// The help commands OnHelp hears: a topic by its number (Data is the
+// number), a topic by its keyword (Data points at the keyword's characters,
+// valid during the call).
+constexpr WORD HELP_CONTEXT = 0x0001;
+constexpr WORD HELP_COMMAND = 0x0102;
+// Answers whether the help was shown; CallHelp false keeps the platform's
+// own help viewer from being called after it.
+using THelpEvent = TEvent<bool(WORD Command, intptr_t Data, bool& CallHelp)>;
+MORVANE_FUNCTION_EVENT_TYPEINFO(THelpEvent, "Command: Word; Data: NativeInt; var CallHelp: Boolean", "Boolean");
 // Not published, and of the same C++ type as TCloseQueryEvent, whose type
 // information it would share.
 using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
@@ -61,7 +72,15 @@ class TApplication : public TComponent {
   // An error box with the message (a full stop added), through MessageDlg.
   void ShowException(Exception* e);
 
+  // Asks for the help topic of a number or a keyword: OnHelp shows it. With
+  // no handler (and no help viewer here) nothing is shown and the answer is
+  // false.
+  bool HelpContext(int32_t context);
+  bool HelpKeyword(const std::string& keyword);
+  bool HelpCommand(WORD command, intptr_t data);
+
   TExceptionEvent OnException;
+  THelpEvent OnHelp;
   TIdleEvent OnIdle;
 
   // Forgets the main form when it is freed.

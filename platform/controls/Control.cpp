@@ -1,6 +1,7 @@
 #include "platform/controls/Control.h"
 
 #include "platform/controls/ControlActionLink.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Margins.h"
 #include "platform/controls/SizeConstraints.h"
@@ -92,6 +93,8 @@ TControl::~TControl() {
 
 void TControl::BeforeDestruction() {
   Destroying();
+  // A drag that runs from or over this control ends here, not with a dangling target.
+  CancelDragOf(this);
   if (TheCaptureControl == this) SetCaptureControl(nullptr);
   SetParent(nullptr);
   inherited::BeforeDestruction();

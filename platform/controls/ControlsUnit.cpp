@@ -3,6 +3,7 @@
 #include "platform/classes/ClassRegistry.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
+#include "platform/controls/Frame.h"
 #include "platform/controls/Screen.h"
 #include "platform/graphics/GraphicsUnit.h"
 #include "platform/rtti/IntConsts.h"
@@ -11,7 +12,7 @@ void InitializeControls() {
   if (Application) return;
   InitializeGraphics();
   RegisterIntegerConsts(TypeInfoTCursor(), IdentToCursor, CursorToIdent);
-  RegisterClasses({TForm::StaticClass()});
+  RegisterClasses({TForm::StaticClass(), TFrame::StaticClass()});
   Screen = new TScreen(nullptr);
   Application = new TApplication(nullptr);
   Application->Initialize();

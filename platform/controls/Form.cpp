@@ -473,6 +473,10 @@ void TCustomForm::DefineProperties(TFiler* filer) {
   filer->DefineProperty(
       "TabOrder", [this](TReader& reader) { SetFormTabOrder(static_cast<TTabOrder>(reader.ReadInteger())); },
       [this](TWriter& writer) { writer.WriteInteger(FUnparentedTabOrder); }, !FParent && FUnparentedTabOrder >= 0);
+  // ... and, when the frame is a tab stop on the forms it is placed on, TabStop.
+  filer->DefineProperty(
+      "TabStop", [this](TReader& reader) { FTabStop = reader.ReadBoolean(); },
+      [this](TWriter& writer) { writer.WriteBoolean(FTabStop); }, !FParent && FTabStop);
   filer->DefineProperty(
       "TextHeight", [this](TReader& reader) { FTextHeight = reader.ReadInteger(); },
       [this](TWriter& writer) { writer.WriteInteger(FTextHeight); }, true);
@@ -497,6 +501,7 @@ void TForm::Publish(TPublisher<TForm>& p) {
   p.Property("AlphaBlendValue", &TCustomForm::AlphaBlendValue, &TCustomForm::SetAlphaBlendValue).Default(255);
   p.Property("AutoScroll", &TScrollingWinControl::AutoScroll, &TScrollingWinControl::SetAutoScroll)
       .Default(true);
+  p.Property("AutoSize", &TCustomForm::AutoSize, &TCustomForm::SetAutoSize).Default(false);
   PublishBiDiMode(p);
   p.Property("BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons)
       .Default(static_cast<int32_t>(TBorderIcons{biSystemMenu, biMinimize, biMaximize}.ToOrdinal()));
@@ -540,6 +545,7 @@ void TForm::Publish(TPublisher<TForm>& p) {
   PublishOnDblClick(p);
   p.Event("OnDestroy", &TCustomForm::OnDestroy);
   p.Event("OnDeactivate", &TCustomForm::OnDeactivate);
+  PublishDropEvents(p);
   p.Event("OnHide", &TCustomForm::OnHide);
   PublishOnKeyDown(p);
   PublishOnKeyPress(p);

@@ -9,6 +9,7 @@
 // platform's Create.
 
 #include "platform/controls/ControlCanvas.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/ScrollingWinControl.h"
 
 class TIcon;
@@ -46,7 +47,7 @@ MORVANE_EVENT_TYPEINFO(TCloseEvent, "Sender: TObject; var Action: TCloseAction")
 using TCloseQueryEvent = TEvent<void(TObject* Sender, bool& CanClose)>;
 MORVANE_EVENT_TYPEINFO(TCloseQueryEvent, "Sender: TObject; var CanClose: Boolean");
 
-class TCustomForm : public TScrollingWinControl {
+class TCustomForm : public TScrollingWinControl, public TDragClient {
   MORVANE_CLASS(TCustomForm, TScrollingWinControl)
   MORVANE_MESSAGE_TABLE(TCustomForm)
 
@@ -102,6 +103,13 @@ class TCustomForm : public TScrollingWinControl {
   // root of a frame's file, designed as a form) keeps the value read.
   TTabOrder FormTabOrder() const;
   void SetFormTabOrder(TTabOrder value);
+  // A running form's client area fits its children: as wide and as high as
+  // the farthest right and bottom edges of the children placed by hand,
+  // and at least the sides aligned children take, with the padding. While
+  // designed the form keeps the size the user gives it, so that placing a
+  // control does not make it jump.
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool value);
   // Snapping to the screen's edges within SnapBuffer pixels when moved:
   // kept for the form file; the window manager decides how windows snap.
   bool ScreenSnap() const { return FScreenSnap; }
@@ -158,6 +166,8 @@ class TCustomForm : public TScrollingWinControl {
   void SetClientSize(int32_t width, int32_t height) override;
   // The window manager keeps the window inside the constraints too.
   void ConstraintsChanged() override;
+  // Aligns the children, then fits the form to them when it sizes itself.
+  void AlignControls(TControl* control, TRect& rect) override;
   // A child that got the focus, or that goes away.
   void FocusedChanged(TWinControl* control);
   void DefocusControl(TWinControl* control);
@@ -185,6 +195,7 @@ class TCustomForm : public TScrollingWinControl {
     TWindowSizes Window;
   };
   TWindowSizes WindowSizes() const;
+  void FitToChildren();
   void KeepAskedSizeAroundNewFrame();
   TAskedSize FAskedSize;
   bool FSettingClientSize = false;
@@ -210,6 +221,8 @@ class TCustomForm : public TScrollingWinControl {
   TTabOrder FUnparentedTabOrder = -1;
   bool FScreenSnap = false;
   int32_t FSnapBuffer = 10;
+  bool FAutoSize = false;
+  bool FFitting = false;
   // What the window shows and allows of the form's properties.
   void UpdateWindowIcon();
   void UpdateWindowOpacity();

@@ -18,6 +18,9 @@ struct TMenuHooks {
   bool (*ShowPopupMenu)(TControl* control, TPoint screen) = nullptr;
   // Runs the item of menu whose shortcut the key is; true when one ran.
   bool (*IsShortCut)(TComponent* menu, WORD key, TShiftState shift) = nullptr;
+  // Runs the action of the form's action lists whose shortcut the key is;
+  // true when one ran (the actions layer fills it in).
+  bool (*IsActionShortCut)(TCustomForm* form, WORD key, TShiftState shift) = nullptr;
   // The form's Menu changed or its window was made: show the menu's bar.
   void (*MenuChanged)(TCustomForm* form) = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/classes/Reader.h"
+#include "platform/controls/ControlHelp.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Margins.h"
 #include "platform/controls/MenuHooks.h"
@@ -659,6 +660,12 @@ void TWinControl::WMKeyDown(TMessage& message) {
     message.Result = 0;
     return;
   }
+  // Then the shortcuts of the form's actions, the secondary ones too.
+  if (TCustomForm* form = ParentForm(); form && !Designing() && MenuHooks().IsActionShortCut &&
+      MenuHooks().IsActionShortCut(form, key.CharCode(), KeyDataToShiftState(key.KeyData()))) {
+    message.Result = 0;
+    return;
+  }
   if (TCustomForm* form = ParentForm(); form && form != this && form->KeyPreview()) {
     WORD code = key.CharCode();
     form->KeyDown(code, KeyDataToShiftState(key.KeyData()));
@@ -669,6 +676,8 @@ void TWinControl::WMKeyDown(TMessage& message) {
   if (!FControlStyle.Contains(csNoStdEvents)) KeyDown(code, KeyDataToShiftState(key.KeyData()));
   key.SetCharCode(code);
   if (code == 0) return;
+  // F1 asks for the help of the control (or of the nearest parent that has a topic).
+  if (code == VK_F1 && !Designing() && KeyDataToShiftState(key.KeyData()).Empty() && ShowControlHelp(this)) return;
   // Enter and Escape that the control does not want are the form's dialog
   // keys: its Default and Cancel buttons take them (CM_DIALOGKEY).
   if ((code == VK_RETURN || code == VK_ESCAPE) && !Designing() && Perform(CM_WANTSPECIALKEY, code, 0) == 0)

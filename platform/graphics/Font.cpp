@@ -20,6 +20,7 @@ void TFont::Assign(TPersistent* source) {
     FName = font->FName;
     FPitch = font->FPitch;
     FStyle = font->FStyle;
+    FQuality = font->FQuality;
     // The same size in points, as the source's resolution gives it.
     FHeight = font->FPixelsPerInch == FPixelsPerInch
                   ? font->FHeight
@@ -70,6 +71,12 @@ void TFont::SetStyle(TFontStyles value) {
   Changed();
 }
 
+void TFont::SetQuality(TFontQuality value) {
+  if (value == FQuality) return;
+  FQuality = value;
+  Changed();
+}
+
 void TFont::Publish(TPublisher<TFont>& p) {
   p.Property("Charset", &TFont::Charset, &TFont::SetCharset).Type(TypeInfoTFontCharset());
   p.Property("Color", &TFont::Color, &TFont::SetColor).Type(TypeInfoTColor());
@@ -78,4 +85,5 @@ void TFont::Publish(TPublisher<TFont>& p) {
   p.Property("Pitch", &TFont::Pitch, &TFont::SetPitch).Default(fpDefault);
   p.Property("Size", &TFont::Size, &TFont::SetSize).Stored(false);
   p.Property("Style", &TFont::Style, &TFont::SetStyle);
+  p.Property("Quality", &TFont::Quality, &TFont::SetQuality).Default(fqDefault);
 }

@@ -21,6 +21,12 @@ MORVANE_SET_TYPEINFO(TFontStyles, TFontStyle);
 enum TFontPitch { fpDefault, fpVariable, fpFixed };
 MORVANE_ENUM_TYPEINFO(TFontPitch, fpDefault, fpVariable, fpFixed);
 
+// How the glyphs are rendered: smoothed or not, exact or fast. Drawing hands
+// it to the font engine as its style strategy (QtGraphics.h).
+enum TFontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType, fqClearTypeNatural };
+MORVANE_ENUM_TYPEINFO(TFontQuality, fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqClearType,
+                      fqClearTypeNatural);
+
 // The font every new TFont starts with.
 constexpr const char* DefaultFontName = "MS Sans Serif";
 constexpr int32_t DefaultFontHeight = -11;
@@ -46,6 +52,8 @@ class TFont : public TGraphicsObject {
   void SetSize(int32_t value);
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles value);
+  TFontQuality Quality() const { return FQuality; }
+  void SetQuality(TFontQuality value);
   // The resolution Size converts at; changing it keeps Height.
   int32_t PixelsPerInch() const { return FPixelsPerInch; }
   void SetPixelsPerInch(int32_t value) { FPixelsPerInch = value > 0 ? value : 96; }
@@ -59,5 +67,6 @@ class TFont : public TGraphicsObject {
   std::string FName = DefaultFontName;
   TFontPitch FPitch = fpDefault;
   TFontStyles FStyle;
+  TFontQuality FQuality = fqDefault;
   int32_t FPixelsPerInch = 96;
 };

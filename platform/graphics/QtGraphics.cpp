@@ -59,5 +59,21 @@ QFont FontToQFont(const TFont& font) {
   q.setItalic(style.Contains(fsItalic));
   q.setUnderline(style.Contains(fsUnderline));
   q.setStrikeOut(style.Contains(fsStrikeOut));
+  q.setStyleStrategy(FontStyleStrategy(font.Quality()));
   return q;
+}
+
+QFont::StyleStrategy FontStyleStrategy(TFontQuality quality) {
+  switch (quality) {
+    case fqDefault: break;
+    // A draft may take the nearest face fast; a proof wants the best match.
+    case fqDraft: return QFont::PreferMatch;
+    case fqProof: return QFont::PreferQuality;
+    case fqNonAntialiased: return QFont::NoAntialias;
+    // Smoothed in grey; the sub-pixel kinds smooth in colour where the screen can.
+    case fqAntialiased: return static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias);
+    case fqClearType: return QFont::PreferAntialias;
+    case fqClearTypeNatural: return static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::PreferQuality);
+  }
+  return QFont::PreferDefault;
 }

@@ -6,9 +6,9 @@
 #include <QFont>
 
 #include "platform/graphics/Colors.h"
+#include "platform/graphics/Font.h"
 
 class QPainter;
-class TFont;
 class TCanvas;
 
 // System colours resolved through the palette; clNone and clDefault give an
@@ -20,6 +20,8 @@ TColor QColorToColor(const QColor& color);
 // an installed family of the same kind (fixed pitch for typewriter names), at
 // the font's pixel height, with its style. TFont keeps the name the user set.
 QFont FontToQFont(const TFont& font);
+// The font engine's rendering strategy for a font's Quality.
+QFont::StyleStrategy FontStyleStrategy(TFontQuality quality);
 
 // The painter a canvas draws with, its DC created on demand; raises
 // EInvalidOperation when the canvas has none and cannot make one.

@@ -17,6 +17,8 @@ void TAction::Publish(TPublisher<TAction>& p) {
       .Type(TypeInfoTImageIndex())
       .Default(-1);
   p.Property("ShortCut", &TAction::ShortCut, &TAction::SetShortCut).Type(TypeInfoTShortCut()).Default(0);
+  p.Property("SecondaryShortCuts", &TAction::SecondaryShortCuts, &TAction::SetSecondaryShortCuts)
+      .Stored(&TAction::IsSecondaryShortCutsStored);
   p.Property("Visible", &TAction::Visible, &TAction::SetVisible).Default(true);
   p.Event("OnExecute", &TAction::OnExecute);
   p.Event("OnUpdate", &TAction::OnUpdate);

@@ -2,7 +2,14 @@
 
 #include "platform/controls/actions/CustomActionList.h"
 
-TCustomAction::TCustomAction(TComponent* owner) : TContainedAction(owner) {}
+TCustomAction::TCustomAction(TComponent* owner)
+    : TContainedAction(owner), FSecondaryShortCuts(new TShortCutList) {}
+
+TCustomAction::~TCustomAction() { delete FSecondaryShortCuts; }
+
+bool TCustomAction::HasShortCut(TShortCut shortCut) const {
+  return shortCut != scNone && (FState.ShortCut == shortCut || FSecondaryShortCuts->IndexOfShortCut(shortCut) >= 0);
+}
 
 bool TCustomAction::Execute() {
   if (ComponentState().Contains(csDesigning)) return false;

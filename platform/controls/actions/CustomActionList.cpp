@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/actions/ContainedAction.h"
+#include "platform/controls/actions/CustomAction.h"
 #include "platform/controls/imglist/CustomImageList.h"
 #include "platform/core/Exceptions.h"
 
@@ -75,4 +76,15 @@ bool TCustomActionList::UpdateAction(TBasicAction* action) {
   bool handled = false;
   if (OnUpdate) OnUpdate(action, handled);
   return handled;
+}
+
+bool TCustomActionList::IsShortCut(WORD key, TShiftState shift) {
+  const TShortCut shortCut = ShortCut(key, shift);
+  if (shortCut == scNone) return false;
+  // A copy: an action's handler may add or remove actions.
+  const std::vector<TContainedAction*> actions = FActions;
+  for (TContainedAction* action : actions)
+    if (auto* custom = dynamic_cast<TCustomAction*>(action); custom && custom->HasShortCut(shortCut))
+      return custom->Execute();
+  return false;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/classes/Component.h"
+#include "platform/core/TSet.h"
+#include "platform/windows/Keyboard.h"
 #include "platform/rtti/Method.h"
 
 class TBasicAction;
@@ -38,6 +40,9 @@ class TCustomActionList : public TComponent {
   // its OnExecute (OnUpdate) handled it, so the action's own is not run.
   bool ExecuteAction(TBasicAction* action);
   bool UpdateAction(TBasicAction* action);
+  // Runs the first action whose ShortCut or SecondaryShortCuts is the key
+  // with these modifiers; true when one ran (a disabled one does not).
+  bool IsShortCut(WORD key, TShiftState shift);
 
   TActionEvent OnExecute;
   TActionEvent OnUpdate;

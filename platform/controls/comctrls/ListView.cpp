@@ -5,12 +5,68 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "platform/classes/Strings.h"
 #include "platform/controls/ControlPublishing.h"
 #include "platform/controls/imglist/CustomImageList.h"
 #include "platform/core/SysUtils.h"
 #include "platform/windows/QtWindows.h"
+
+namespace {
+
+// The view's selection, which asks the list view before it changes: the rows
+// whose selected state a change would turn each go through CanChange.
+class QAskingSelectionModel : public QItemSelectionModel {
+ public:
+  QAskingSelectionModel(TListView* list, QAbstractItemModel* model, QObject* parent)
+      : QItemSelectionModel(model, parent), FList(list) {}
+
+  void select(const QModelIndex& index, SelectionFlags command) override {
+    select(QItemSelection(index, index), command);
+  }
+  void select(const QItemSelection& selection, SelectionFlags command) override {
+    if (FAgreed || Allowed(selection, command)) QItemSelectionModel::select(selection, command);
+  }
+  void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
+    // A refused selection leaves the current item where it was too; an
+    // agreed one is not asked again when the base class selects it.
+    if (!Allowed(index.isValid() ? QItemSelection(index, index) : QItemSelection(), command)) return;
+    FAgreed = true;
+    QItemSelectionModel::setCurrentIndex(index, command);
+    FAgreed = false;
+  }
+
+ private:
+  bool Allowed(const QItemSelection& selection, SelectionFlags command) {
+    if (command == NoUpdate || !FList->OnChanging) return true;
+    std::set<int> before;
+    for (const QModelIndex& index : selectedIndexes()) before.insert(index.row());
+    std::set<int> after = command & Clear ? std::set<int>() : before;
+    for (const QModelIndex& index : selection.indexes()) {
+      int row = index.row();
+      if (command & Toggle) {
+        if (!after.erase(row)) after.insert(row);
+      } else if (command & Select) {
+        after.insert(row);
+      } else if (command & Deselect) {
+        after.erase(row);
+      }
+    }
+    std::vector<int> turned;
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(),
+                                  std::back_inserter(turned));
+    TListItems* items = FList->Items();
+    for (int row : turned)
+      if (row < items->Count() && !FList->CanChange(items->Item(row), ctState)) return false;
+    return true;
+  }
+  bool FAgreed = false;
+  TListView* FList;
+};
+
+}  // namespace
 
 TListView::TListView(TComponent* owner)
     : TWinControl(owner), FColumns(new TListColumns(this)), FItems(new TListItems(this)) {
@@ -47,6 +103,9 @@ QWidget* TListView::CreateNativeWidget(const TCreateParams&, QWidget* parent) {
   }
   FModel = new QStandardItemModel(view);
   view->setModel(FModel);
+  QItemSelectionModel* standard = view->selectionModel();
+  view->setSelectionModel(new QAskingSelectionModel(this, FModel, view));
+  delete standard;
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return view;
 }
@@ -160,6 +219,12 @@ void TListView::FillModel() {
 void TListView::ColumnsChanged() { FillModel(); }
 
 TListItem* TListView::Selected() const { return FSelected; }
+
+bool TListView::CanChange(TListItem* item, TItemChange change) {
+  bool allow = true;
+  if (OnChanging && !FFilling) OnChanging(this, item, change, allow);
+  return allow;
+}
 
 void TListView::SetSelected(TListItem* value) {
   if (QAbstractItemView* view = View()) {
@@ -275,6 +340,7 @@ void TListView::Publish(TPublisher<TListView>& p) {
   p.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
   p.Property("ViewStyle", &TListView::ViewStyle, &TListView::SetViewStyle).Default(vsIcon);
   PublishVisible(p);
+  p.Event("OnChanging", &TListView::OnChanging);
   PublishOnClick(p);
   p.Event("OnColumnClick", &TListView::OnColumnClick);
   PublishOnDblClick(p);

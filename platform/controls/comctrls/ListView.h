@@ -3,6 +3,9 @@
 // icons, small icons, a list, or a report with columns (the item's caption
 // in the first, its SubItems in the next). Columns stream with the form;
 // items are the program's. Checkboxes puts a check box before each item.
+// Every change of selection, the user's or the program's, first asks
+// OnChanging of each item whose state would change; one refusal keeps the
+// selection as it was.
 
 #include "platform/controls/Form.h"
 #include "platform/controls/WinControl.h"
@@ -22,6 +25,13 @@ using TLVSelectItemEvent = TEvent<void(TObject* Sender, TListItem* Item, bool Se
 MORVANE_EVENT_TYPEINFO(TLVSelectItemEvent, "Sender: TObject; Item: TListItem; Selected: Boolean");
 using TLVCheckedItemEvent = TEvent<void(TObject* Sender, TListItem* Item)>;
 MORVANE_EVENT_TYPEINFO(TLVCheckedItemEvent, "Sender: TObject; Item: TListItem");
+// What of an item is about to change: its caption, its picture, or its state
+// (selected or not).
+enum TItemChange { ctText, ctImage, ctState };
+MORVANE_ENUM_TYPEINFO(TItemChange, ctText, ctImage, ctState);
+using TLVChangingEvent = TEvent<void(TObject* Sender, TListItem* Item, TItemChange Change, bool& AllowChange)>;
+MORVANE_EVENT_TYPEINFO(TLVChangingEvent,
+                       "Sender: TObject; Item: TListItem; Change: TItemChange; var AllowChange: Boolean");
 using TLVColumnClickEvent = TEvent<void(TObject* Sender, TListColumn* Column)>;
 MORVANE_EVENT_TYPEINFO(TLVColumnClickEvent, "Sender: TObject; Column: TListColumn");
 
@@ -67,6 +77,10 @@ class TListView : public TWinControl {
   TSortType SortType() const { return FSortType; }
   void SetSortType(TSortType value);
 
+  // Asks OnChanging whether item may change; a false answer keeps it as it is.
+  virtual bool CanChange(TListItem* item, TItemChange change);
+
+  TLVChangingEvent OnChanging;
   TLVSelectItemEvent OnSelectItem;
   TLVCheckedItemEvent OnItemChecked;
   TLVColumnClickEvent OnColumnClick;

@@ -7,13 +7,6 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/stdctrls/StdCtrlsTypes.h"
 
-enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
-MORVANE_ENUM_TYPEINFO(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace);
-
-enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
-MORVANE_ENUM_TYPEINFO(TBevelKind, bkNone, bkTile, bkSoft, bkFlat);
-
-using TBevelWidth = int32_t;
 using TBorderWidth = int32_t;
 
 class TPanel : public TCustomControl {

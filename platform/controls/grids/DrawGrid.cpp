@@ -73,6 +73,7 @@ void TDrawGrid::Publish(TPublisher<TDrawGrid>& p) {
   PublishVisible(p);
   PublishOnClick(p);
   PublishOnDblClick(p);
+  PublishDropEvents(p);
   p.Event("OnDrawCell", &TDrawGrid::OnDrawCell);
   p.Event("OnEnter", &TDrawGrid::OnEnter);
   p.Event("OnExit", &TDrawGrid::OnExit);

@@ -1,12 +1,14 @@
 #pragma once
 // TDrawGrid: a grid whose program paints the cells (OnDrawCell) and decides
 // which cell may become current (OnSelectCell) and what the editor edits
-// (OnGetEditText, OnSetEditText, OnGetEditMask).
+// (OnGetEditText, OnSetEditText, OnGetEditMask). Things dragged onto it
+// go to OnDragOver and OnDragDrop.
 
 #include "platform/controls/ControlPublishing.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/grids/CustomGrid.h"
 
-class TDrawGrid : public TCustomGrid {
+class TDrawGrid : public TCustomGrid, public TDragClient {
   MORVANE_CLASS(TDrawGrid, TCustomGrid)
 
  public:

@@ -256,4 +256,6 @@ void TMenuItem::Publish(TPublisher<TMenuItem>& p) {
       .Default(true)
       .Stored(&TMenuItem::IsVisibleStored);
   p.Event("OnClick", &TMenuItem::OnClick);
+  p.Event("OnDrawItem", &TMenuItem::OnDrawItem);
+  p.Event("OnMeasureItem", &TMenuItem::OnMeasureItem);
 }

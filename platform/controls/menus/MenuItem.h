@@ -29,6 +29,12 @@ PTypeInfo TypeInfoTImageIndex();
 enum TMenuItemAutoFlag { maAutomatic, maManual, maParent };
 MORVANE_ENUM_TYPEINFO(TMenuItemAutoFlag, maAutomatic, maManual, maParent);
 
+class TCanvas;
+using TMenuDrawItemEvent = TEvent<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, bool Selected)>;
+MORVANE_EVENT_TYPEINFO(TMenuDrawItemEvent, "Sender: TObject; ACanvas: TCanvas; ARect: TRect; Selected: Boolean");
+using TMenuMeasureItemEvent = TEvent<void(TObject* Sender, TCanvas* ACanvas, int32_t& Width, int32_t& Height)>;
+MORVANE_EVENT_TYPEINFO(TMenuMeasureItemEvent, "Sender: TObject; ACanvas: TCanvas; var Width, Height: Integer");
+
 class TMenuItem : public TComponent {
   MORVANE_CLASS(TMenuItem, TComponent)
 
@@ -113,6 +119,11 @@ class TMenuItem : public TComponent {
   // action; nothing for a disabled item.
   virtual void Click();
   TNotifyEvent OnClick;
+  // An item with OnDrawItem is drawn by the program: OnMeasureItem may set
+  // its size first (it starts as the caption's), then OnDrawItem paints all
+  // of it, told whether it is the selected one.
+  TMenuDrawItemEvent OnDrawItem;
+  TMenuMeasureItemEvent OnMeasureItem;
 
   // The menu the item belongs to (through its parents), or null.
   TMenu* GetParentMenu() const;

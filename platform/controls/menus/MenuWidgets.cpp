@@ -9,6 +9,7 @@
 #include "platform/controls/imglist/CustomImageList.h"
 #include "platform/controls/menus/Menu.h"
 #include "platform/controls/menus/MenuItem.h"
+#include "platform/controls/menus/OwnerDrawnItem.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void FillMenu(QMenu* menu, const TMenuItem* parent) {
     if (item->Count() > 0) {
       action = menu->addMenu(MakeSubMenu(item, menu));
       action->setText(ActionText(item));
+    } else if (IsOwnerDrawn(item)) {
+      action = AddOwnerDrawnItem(menu, item);
     } else {
       action = menu->addAction(ActionText(item));
     }

@@ -1,7 +1,9 @@
 #include "platform/controls/stdctrls/CheckBox.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "platform/controls/stdctrls/StdCtrlsPublishing.h"
 #include "platform/controls/stdctrls/NativeLook.h"
@@ -9,13 +11,43 @@
 
 namespace {
 
-// Native buttons that leave the next state to their control.
+// Native buttons that leave the next state to their control. A check box
+// with WordWrap paints its caption itself, broken into lines within the
+// width beside the box, and takes clicks anywhere on itself.
 class QControlCheckBox : public QCheckBox {
  public:
   QControlCheckBox(TCheckBox* control, QWidget* parent) : QCheckBox(parent), FControl(control) {}
 
  protected:
   void nextCheckState() override { FControl->Toggle(); }
+  bool hitButton(const QPoint& pos) const override {
+    return FControl->WordWrap() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    if (!FControl->WordWrap()) {
+      QCheckBox::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QStyleOptionButton box = option;
+    box.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    box.rect.moveTop((height() - box.rect.height()) / 2);
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
+    QRect text = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    text.setTop(0);
+    text.setBottom(height() - 1);
+    int flags = Qt::TextWordWrap | Qt::TextShowMnemonic | Qt::AlignVCenter |
+                (isLeftToRight() ? Qt::AlignLeft : Qt::AlignRight);
+    style()->drawItemText(&painter, text, flags, option.palette, isEnabled(), option.text, QPalette::WindowText);
+    if (hasFocus()) {
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = painter.boundingRect(text, flags, option.text).intersected(rect());
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+  }
 
  private:
   TCheckBox* FControl;
@@ -106,6 +138,12 @@ void TCheckBox::Toggle() {
   }
 }
 
+void TCheckBox::SetWordWrap(bool value) {
+  if (FWordWrap == value) return;
+  FWordWrap = value;
+  if (FHandle) WindowWidget(FHandle)->update();
+}
+
 void TCheckBox::CMLookChanged(TMessage&) {
   if (FHandle) ApplyNativeLook(WindowWidget(FHandle), this, ncrWindow);
 }
@@ -130,6 +168,7 @@ void TCheckBox::Publish(TPublisher<TCheckBox>& p) {
   p.Property("State", &TCheckBox::State, &TCheckBox::SetState).Default(cbUnchecked);
   p.Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop).Default(true);
   PublishVisible(p);
+  p.Property("WordWrap", &TCheckBox::WordWrap, &TCheckBox::SetWordWrap).Default(false);
   PublishButtonEvents(p);
 }
 

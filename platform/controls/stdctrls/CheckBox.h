@@ -3,6 +3,7 @@
 // the control's. A click moves the state on (unchecked, checked, and grayed
 // when AllowGrayed); every change of state fires OnClick. A radio button that
 // becomes checked unchecks the radio buttons beside it in the same parent.
+// A check box with WordWrap breaks its caption into lines within its width.
 
 #include "platform/controls/WinControl.h"
 #include "platform/controls/stdctrls/StdCtrlsTypes.h"
@@ -24,6 +25,9 @@ class TCheckBox : public TWinControl {
   void SetChecked(bool value) { SetState(value ? cbChecked : cbUnchecked); }
   // The next state of a click.
   void Toggle();
+  // The caption breaks into lines within the width instead of running past it.
+  bool WordWrap() const { return FWordWrap; }
+  void SetWordWrap(bool value);
 
   static void Publish(TPublisher<TCheckBox>& p);
 
@@ -36,6 +40,7 @@ class TCheckBox : public TWinControl {
   TLeftRight FAlignment = taRightJustify;
   bool FAllowGrayed = false;
   TCheckBoxState FState = cbUnchecked;
+  bool FWordWrap = false;
 };
 
 class TRadioButton : public TWinControl {

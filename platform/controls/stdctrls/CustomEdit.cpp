@@ -80,8 +80,19 @@ void TCustomEdit::CreateWnd() {
   TEditWidget edit = EditOf(FHandle);
   edit.SetModified(FModified);
   UpdateLook();
+  ShowEditBevel(WindowWidget(FHandle), FBevel);
   if (FHasTextRect) edit.SetTextRect(FTextRect, FWidth, FHeight);
   AdjustHeight();
+}
+
+void TCustomEdit::SetBevelWidth(TBevelWidth value) {
+  // At least one pixel, as the platform's bevels are.
+  FBevel.Width = value < 1 ? 1 : value;
+  BevelChanged();
+}
+
+void TCustomEdit::BevelChanged() {
+  if (FHandle) ShowEditBevel(WindowWidget(FHandle), FBevel);
 }
 
 void TCustomEdit::DestroyWnd() {

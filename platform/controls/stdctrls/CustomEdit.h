@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/controls/WinControl.h"
+#include "platform/controls/stdctrls/EditBevel.h"
 #include "platform/controls/stdctrls/StdCtrlsTypes.h"
 
 class TCustomEdit : public TWinControl {
@@ -28,6 +29,30 @@ class TCustomEdit : public TWinControl {
   void SetAutoSize(bool value);
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle value);
+  // The bevel inside the border (EditBevel.h); none while BevelKind is bkNone.
+  TBevelEdges BevelEdges() const { return FBevel.Edges; }
+  void SetBevelEdges(TBevelEdges value) {
+    FBevel.Edges = value;
+    BevelChanged();
+  }
+  TBevelCut BevelInner() const { return FBevel.Inner; }
+  void SetBevelInner(TBevelCut value) {
+    FBevel.Inner = value;
+    BevelChanged();
+  }
+  TBevelCut BevelOuter() const { return FBevel.Outer; }
+  void SetBevelOuter(TBevelCut value) {
+    FBevel.Outer = value;
+    BevelChanged();
+  }
+  TBevelKind BevelKind() const { return FBevel.Kind; }
+  void SetBevelKind(TBevelKind value) {
+    FBevel.Kind = value;
+    BevelChanged();
+  }
+  TBevelWidth BevelWidth() const { return FBevel.Width; }
+  void SetBevelWidth(TBevelWidth value);
+  bool IsBevelEdgesStored() const { return FBevel.Edges != TEditBevel().Edges; }
   TEditCharCase CharCase() const { return FCharCase; }
   void SetCharCase(TEditCharCase value);
   bool HideSelection() const { return FHideSelection; }
@@ -77,6 +102,8 @@ class TCustomEdit : public TWinControl {
   std::string CasedText(const std::string& text) const;
   // The height for the font, with or without the border.
   void AdjustHeight();
+  // The window shows the bevel as it is now.
+  void BevelChanged();
 
   void WMGetText(TMessage& message);
   void WMGetTextLength(TMessage& message);
@@ -99,6 +126,7 @@ class TCustomEdit : public TWinControl {
   bool FAutoSelect = true;
   bool FAutoSize = true;
   TBorderStyle FBorderStyle = bsSingle;
+  TEditBevel FBevel;
   TEditCharCase FCharCase = ecNormal;
   bool FHideSelection = true;
   int32_t FMaxLength = 0;

@@ -42,6 +42,7 @@ void TEdit::Publish(TPublisher<TEdit>& p) {
   PublishDoubleBuffered(p);
   p.Property("AutoSelect", &TCustomEdit::AutoSelect, &TCustomEdit::SetAutoSelect).Default(true);
   p.Property("AutoSize", &TCustomEdit::AutoSize, &TCustomEdit::SetAutoSize).Default(true);
+  PublishEditBevels(p);
   p.Property("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle)
       .Type(TypeInfoTBorderStyle())
       .Default(bsSingle);

@@ -10,7 +10,7 @@
 
 #include "platform/controls/ControlCanvas.h"
 #include "platform/controls/WinControl.h"
-#include "platform/controls/stdctrls/DragDrop.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/stdctrls/StdCtrlsTypes.h"
 
 class TStrings;

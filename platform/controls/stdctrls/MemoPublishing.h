@@ -16,6 +16,7 @@ void PublishMemo(TPublisher<T>& p, Extra&& extra) {
   PublishBiDiMode(p);
   PublishConstraints(p);
   PublishDoubleBuffered(p);
+  PublishEditBevels(p);
   p.Property("BorderStyle", &TCustomEdit::BorderStyle, &TCustomEdit::SetBorderStyle)
       .Type(TypeInfoTBorderStyle())
       .Default(bsSingle);

@@ -4,6 +4,18 @@
 // control publishes, in the platform's order.
 
 #include "platform/controls/ControlPublishing.h"
+#include "platform/controls/stdctrls/CustomEdit.h"
+
+// The bevel of an edit box, in the platform's order.
+template <class T>
+void PublishEditBevels(TPublisher<T>& p) {
+  p.Property("BevelEdges", &TCustomEdit::BevelEdges, &TCustomEdit::SetBevelEdges)
+      .Stored(&TCustomEdit::IsBevelEdgesStored);
+  p.Property("BevelInner", &TCustomEdit::BevelInner, &TCustomEdit::SetBevelInner).Default(bvRaised);
+  p.Property("BevelKind", &TCustomEdit::BevelKind, &TCustomEdit::SetBevelKind).Default(bkNone);
+  p.Property("BevelOuter", &TCustomEdit::BevelOuter, &TCustomEdit::SetBevelOuter).Default(bvLowered);
+  p.Property("BevelWidth", &TCustomEdit::BevelWidth, &TCustomEdit::SetBevelWidth).Default(1);
+}
 
 template <class T>
 void PublishFocusKeyMouseEvents(TPublisher<T>& p) {

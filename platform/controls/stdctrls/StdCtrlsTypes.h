@@ -29,6 +29,18 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 MORVANE_ENUM_TYPEINFO(TComboBoxStyle, csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
                       csOwnerDrawVariable);
 
+// Bevels: how each of the two lines is cut, which edges have them, and
+// their look (none at all with bkNone).
+enum TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+MORVANE_ENUM_TYPEINFO(TBevelCut, bvNone, bvLowered, bvRaised, bvSpace);
+enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
+MORVANE_ENUM_TYPEINFO(TBevelKind, bkNone, bkTile, bkSoft, bkFlat);
+enum TBevelEdge { beLeft, beTop, beRight, beBottom };
+MORVANE_ENUM_TYPEINFO(TBevelEdge, beLeft, beTop, beRight, beBottom);
+using TBevelEdges = TSet<TBevelEdge>;
+MORVANE_SET_TYPEINFO(TBevelEdges, TBevelEdge);
+using TBevelWidth = int32_t;
+
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 MORVANE_ENUM_TYPEINFO(TTextLayout, tlTop, tlCenter, tlBottom);
 

@@ -93,6 +93,7 @@ void TTabSheet::Publish(TPublisher<TTabSheet>& p) {
   PublishPopupMenu(p);
   PublishShowHint(p);
   p.Property("TabVisible", &TTabSheet::TabVisible, &TTabSheet::SetTabVisible).Default(true);
+  PublishDropEvents(p);
   p.Event("OnEnter", &TTabSheet::OnEnter);
   p.Event("OnExit", &TTabSheet::OnExit);
   p.Event("OnHide", &TTabSheet::OnHide);

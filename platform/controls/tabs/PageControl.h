@@ -5,15 +5,17 @@
 // reference, resolved once the whole form has been read.
 //
 // TTabSheet: one page. Making a page control its parent makes it a page of
-// it (at the end); its bounds always follow the display area.
+// it (at the end); its bounds always follow the display area. Things
+// dragged onto a page go to its OnDragOver and OnDragDrop.
 
 #include <vector>
 
+#include "platform/controls/DragDrop.h"
 #include "platform/controls/tabs/TabControl.h"
 
 class TPageControl;
 
-class TTabSheet : public TWinControl {
+class TTabSheet : public TWinControl, public TDragClient {
   MORVANE_CLASS(TTabSheet, TWinControl)
 
  public:

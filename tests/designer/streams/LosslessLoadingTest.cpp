@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TUnknownValue{"Binary", "    Glyph2.Data = {\n      0102030405}"},
                     TUnknownValue{"Collection", "    Bands = <\n      item\n        Width = 5\n      end>"},
                     TUnknownValue{"UnknownClassProperty", "    Touch.InteractiveGestures = [igPan]"},
-                    TUnknownValue{"UnderAKnownClassProperty", "    Font.Quality = fqClearType"},
+                    TUnknownValue{"UnderAKnownClassProperty", "    Font.Orientation = 900"},
                     TUnknownValue{"ValueNotTaken", "    Cursor = crNoSuchCursor"}),
     [](const testing::TestParamInfo<TUnknownValue>& Info) { return std::string(Info.param.Kind); });
 

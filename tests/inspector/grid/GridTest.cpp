@@ -255,7 +255,10 @@ TEST_F(TGridTest, ColourRowsShowASwatchBeforeTheNameOnlyForTheColourEditorItself
   for (TCase c : {TCase{Edit1, true}, TCase{Panel1, false}}) {
     SCOPED_TRACE(c.Control->Name());
     Click(c.Control, {60, 5});
-    SelectRow(Grid, "Width");  // the editor leaves the colour's cell
+    // The colour's row in sight, however many rows come before it; the
+    // editor then leaves its cell for one below.
+    Grid->SetTopRow(RowOf(Grid, "Color"));
+    SelectRow(Grid, "Cursor");
     TRect cell = Grid->CellRect(1, RowOf(Grid, "Color"));
     QImage picture = Picture();
     QColor inside = picture.pixelColor(cell.Left + 2 + 5, (cell.Top + cell.Bottom) / 2);

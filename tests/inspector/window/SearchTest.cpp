@@ -23,8 +23,8 @@ TEST_F(TSearchTest, TheBoxKeepsTheRowsWhoseNameContainsTheTypedText) {
   } const cases[] = {
       {"cap", "Caption"},
       {"TOP", "Top,Margins,Left,Top,Right,Bottom,Anchors,akLeft,akTop,akRight,akBottom,TabStop"},
-      // A sub-property comes with its parent, open.
-      {"style", "Font,Charset,Color,Height,Name,Pitch,Size,Style"},
+      // A sub-property comes with its parent, open; the button's own Style follows.
+      {"style", "Font,Charset,Color,Height,Name,Pitch,Size,Style,Quality,Style"},
       {"", nullptr},
   };
   for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/classes/ClassRegistry.h"
+#include "platform/controls/DragDrop.h"
 #include "platform/graphics/QtGraphics.h"
 #include "platform/windows/QtWindows.h"
 
@@ -100,4 +101,12 @@ void SendMouse(TWinControl* control, QEvent::Type type, QPoint local, Qt::MouseB
 void ClickAt(TWinControl* control, QPoint local) {
   SendMouse(control, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
   SendMouse(control, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+void DragAndDrop(TWinControl* source, TControl* target, TPoint at) {
+  BeginDrag(source, true);
+  TPoint p = source->ScreenToClient(target->ClientToScreen(at));
+  SendMouse(source, QEvent::MouseMove, QPoint(p.X - 4, p.Y - 4), Qt::NoButton, Qt::LeftButton);
+  SendMouse(source, QEvent::MouseMove, QPoint(p.X, p.Y), Qt::NoButton, Qt::LeftButton);
+  SendMouse(source, QEvent::MouseButtonRelease, QPoint(p.X, p.Y), Qt::LeftButton, Qt::NoButton);
 }

@@ -51,3 +51,6 @@ TColor PixelAt(const QImage& image, int x, int y);
 void SendMouse(TWinControl* control, QEvent::Type type, QPoint local, Qt::MouseButton button,
                Qt::MouseButtons buttons);
 void ClickAt(TWinControl* control, QPoint local);
+// Drags source, which holds the mouse while it drags, over a client point of
+// target and lets go there.
+void DragAndDrop(TWinControl* source, TControl* target, TPoint at);

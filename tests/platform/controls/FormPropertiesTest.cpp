@@ -136,6 +136,7 @@ TEST(FormProperties, TheFormsNewPropertiesStreamOnlyWhenTheyDiffer) {
   SnapBuffer = 6
   PixelsPerInch = 96
   TabOrder = 0
+  TabStop = True
   TextHeight = 13
 end
 )";
@@ -149,6 +150,7 @@ end
   EXPECT_TRUE(form->ScreenSnap());
   EXPECT_EQ(form->SnapBuffer(), 6);
   EXPECT_EQ(form->FormTabOrder(), 0);  // kept without a parent, as a frame's root has none
+  EXPECT_TRUE(form->TabStop());
   EXPECT_EQ(ComponentToText(form), text);
   TMemoryStream stream;
   WriteComponent(stream, form);

@@ -35,10 +35,10 @@ TEST(ClassProperty, FontShowsItsClassAndItsPropertiesAsSubProperties) {
     rows.push_back(sub->GetName());
     editors.push_back(sub->ClassName());
   }
-  EXPECT_EQ(rows, (TNames{"Charset", "Color", "Height", "Name", "Pitch", "Size", "Style"}));
+  EXPECT_EQ(rows, (TNames{"Charset", "Color", "Height", "Name", "Pitch", "Size", "Style", "Quality"}));
   EXPECT_EQ(editors, (TNames{"TFontCharsetProperty", "TColorProperty", "TIntegerProperty",
                              "TFontNameProperty", "TEnumProperty", "TIntegerProperty",
-                             "TSetProperty"}));
+                             "TSetProperty", "TEnumProperty"}));
   SubEditor(*font, "Height")->SetValue("-15");
   EXPECT_EQ(button.Font()->Height(), -15);
   EXPECT_EQ(designer.ModifiedCount, 1);

@@ -31,6 +31,7 @@ TEST(Font, ReadsBackWhatAFormFileSays) {
       "  Font.Name = 'Tahoma'\n"
       "  Font.Pitch = fpFixed\n"
       "  Font.Style = [fsBold, fsUnderline]\n"
+      "  Font.Quality = fqProof\n"
       "end\n",
       &holder);
   TFont* f = holder.Font();
@@ -42,10 +43,34 @@ TEST(Font, ReadsBackWhatAFormFileSays) {
   EXPECT_EQ(f->Name(), "Tahoma");
   EXPECT_EQ(f->Pitch(), fpFixed);
   EXPECT_EQ(f->Style(), (TFontStyles{fsBold, fsUnderline}));
+  EXPECT_EQ(f->Quality(), fqProof);
   std::string text = ComponentToText(&holder);
   EXPECT_NE(text.find("  Color = clBtnFace\n"), std::string::npos);
   EXPECT_NE(text.find("  Font.Pitch = fpFixed\n"), std::string::npos);
-  EXPECT_NE(text.find("  Font.Style = [fsBold, fsUnderline]\n"), std::string::npos);
+  EXPECT_NE(text.find("  Font.Style = [fsBold, fsUnderline]\n  Font.Quality = fqProof\n"), std::string::npos);
+}
+
+TEST(Font, QualityChoosesHowTheGlyphsAreRendered) {
+  struct {
+    TFontQuality Quality;
+    QFont::StyleStrategy Strategy;
+  } cases[] = {
+      {fqDefault, QFont::PreferDefault},
+      {fqDraft, QFont::PreferMatch},
+      {fqProof, QFont::PreferQuality},
+      {fqNonAntialiased, QFont::NoAntialias},
+      {fqAntialiased, static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::NoSubpixelAntialias)},
+      {fqClearType, QFont::PreferAntialias},
+      {fqClearTypeNatural, static_cast<QFont::StyleStrategy>(QFont::PreferAntialias | QFont::PreferQuality)},
+  };
+  for (const auto& c : cases) {
+    TFont f;
+    f.SetQuality(c.Quality);
+    EXPECT_EQ(FontToQFont(f).styleStrategy(), c.Strategy) << c.Quality;
+    TFont copy;
+    copy.Assign(&f);
+    EXPECT_EQ(copy.Quality(), c.Quality);
+  }
 }
 
 TEST(Font, SizeAndHeightConvertAtTheResolution) {

@@ -69,6 +69,9 @@ const char* const ActionsFormText = R"(object ActionsForm: TActionsForm
       AutoCheck = True
       Caption = '&Bold'
       GroupIndex = 1
+      SecondaryShortCuts.Strings = (
+        'Ctrl+B'
+        'F5')
       OnExecute = BoldExecute
     end
     object actItalic: TAction
@@ -121,11 +124,12 @@ struct TActionsShown {
     QMenu* file = Find<TMainMenu>("MainMenu1")->MenuBar()->actions()[0]->menu();
     return file->actions()[index];
   }
-  void PressCtrlS() const {
+  void PressCtrlS() const { Press(Qt::Key_S, Qt::ControlModifier); }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     QWidget* target = WidgetOf(Find<TButton>("SaveButton"));
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QKeyEvent down(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(target, &up);
   }
   TActionsForm* Form;
@@ -195,6 +199,39 @@ TEST(Actions, TheButtonTheMenuAndTheShortCutRunTheActionUntilItIsDisabled) {
   ClickAt(button, QPoint(20, 12));
   EXPECT_EQ(own, 1);
   EXPECT_EQ(shown.Form->Saves, 3);
+}
+
+TEST(Actions, EachSecondaryShortCutRunsTheActionToo) {
+  TActionsShown shown;
+  auto* bold = shown.Find<TAction>("actBold");
+  ASSERT_EQ(bold->SecondaryShortCuts()->Count(), 2);
+  EXPECT_EQ(bold->SecondaryShortCuts()->ShortCuts(1), TextToShortCut("F5"));
+  struct TCase {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    int Bolds;
+  };
+  const TCase cases[] = {{Qt::Key_B, Qt::ControlModifier, 1},
+                         {Qt::Key_F5, Qt::NoModifier, 2},
+                         {Qt::Key_B, Qt::NoModifier, 2},  // not without Ctrl
+                         {Qt::Key_F5, Qt::ShiftModifier, 2}};
+  for (const TCase& c : cases) {
+    shown.Press(c.Key, c.Modifiers);
+    EXPECT_EQ(shown.Form->Bolds, c.Bolds) << c.Key << " " << c.Modifiers;
+  }
+  EXPECT_FALSE(bold->Checked()) << "AutoCheck turned it twice";
+  // A disabled action takes no key.
+  bold->SetEnabled(false);
+  shown.Press(Qt::Key_F5, Qt::NoModifier);
+  EXPECT_EQ(shown.Form->Bolds, 2);
+  // The list as set from code, and cleared.
+  bold->SetEnabled(true);
+  bold->SecondaryShortCuts()->SetText("Ctrl+Shift+K\n");
+  shown.Press(Qt::Key_F5, Qt::NoModifier);
+  shown.Press(Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown.Form->Bolds, 3);
+  bold->SecondaryShortCuts()->Clear();
+  EXPECT_EQ(ComponentToText(bold).find("SecondaryShortCuts"), std::string::npos);
 }
 
 TEST(Actions, OnUpdateRunsWhenTheApplicationIsIdle) {

@@ -109,6 +109,37 @@ TEST(ListView, AReportShowsColumnsSortedItemsAndTakesClicksAndChecks) {
   EXPECT_EQ(log, (std::vector<std::string>{"+notes.md", "-notes.md", "+readme.txt", "checked archive.zip"}));
 }
 
+TEST(ListView, OnChangingMayRefuseASelectionChange) {
+  TListShown shown;
+  std::vector<std::string> asked;
+  bool allow = true;
+  shown.List->OnChanging = [&](TObject*, TListItem* item, TItemChange change, bool& allowChange) {
+    asked.push_back(item->Caption() + (change == ctState ? " state" : " other"));
+    allowChange = allow;
+  };
+  shown.ClickAt(shown.RowRect(1, 1).center());
+  EXPECT_EQ(shown.List->Selected()->Caption(), "notes.md");
+  EXPECT_EQ(asked, std::vector<std::string>{"notes.md state"});
+
+  // Refused: the click moves nothing, by mouse or by program.
+  allow = false;
+  asked.clear();
+  shown.ClickAt(shown.RowRect(2, 1).center());
+  EXPECT_EQ(shown.List->Selected()->Caption(), "notes.md");
+  auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(shown.List));
+  ASSERT_EQ(view->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(view->selectionModel()->selectedRows().front().row(), 1);
+  EXPECT_EQ(asked.front(), "notes.md state") << "the item losing the selection is asked too";
+  asked.clear();
+  shown.List->SetSelected(nullptr);
+  EXPECT_EQ(shown.List->Selected()->Caption(), "notes.md");
+  EXPECT_EQ(asked, std::vector<std::string>{"notes.md state"}) << "asked once";
+
+  allow = true;
+  shown.List->SetSelected(shown.List->Items()->Item(0));
+  EXPECT_EQ(shown.List->Selected()->Caption(), "archive.zip");
+}
+
 TEST(ListView, TheFourViewStylesShowTheSameItems) {
   TListShown shown;
   for (TViewStyle style : {vsIcon, vsSmallIcon, vsList, vsReport}) {

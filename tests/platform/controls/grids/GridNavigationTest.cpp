@@ -132,3 +132,25 @@ TEST(GridScrolling, TheRealScrollBarMovesTheTopRow) {
   EXPECT_FALSE(vertical->isVisible());
   EXPECT_EQ(g.Grid->TopRow(), 1);
 }
+
+TEST(GridMouse, AStringGridTakesADropOnACell) {
+  TShownGrid g;
+  auto* source = new TListBox(g.Shown.Form);
+  source->SetParent(g.Shown.Form);
+  source->SetBounds(8, 200, 100, 60);
+  std::vector<std::string> log;
+  g.Grid->OnDragOver = [&](TObject*, TObject*, int32_t x, int32_t y, TDragState, bool& accept) {
+    accept = g.Grid->MouseCoord(x, y).X >= g.Grid->FixedCols();  // not on the fixed column
+  };
+  g.Grid->OnDragDrop = [&](TObject* sender, TObject* from, int32_t x, int32_t y) {
+    TGridCoord cell = g.Grid->MouseCoord(x, y);
+    log.push_back((sender == g.Grid && from == source ? "cell " : "? ") + std::to_string(cell.X) + "," +
+                  std::to_string(cell.Y));
+  };
+  QApplication::processEvents();
+  for (int32_t col : {2, 0}) {
+    TRect r = g.Grid->CellRect(col, 3);
+    DragAndDrop(source, g.Grid, {r.Left + 5, r.Top + 5});
+  }
+  EXPECT_EQ(log, std::vector<std::string>{"cell 2,3"}) << "the refused fixed cell takes nothing";
+}

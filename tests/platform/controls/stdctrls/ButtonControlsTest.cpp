@@ -48,6 +48,35 @@ TEST_F(ButtonControlsTest, ClicksCycleACheckBoxThroughItsStates) {
   }
 }
 
+// Rows of the check box's picture that hold dark (text) pixels right of its box.
+int InkedRows(TWinControl* control) {
+  QImage image = Snapshot(control);
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 24; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 100) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+TEST_F(ButtonControlsTest, AWordWrappedCheckBoxBreaksItsCaptionAndTakesClicksOnIt) {
+  auto* box = Add<TCheckBox>(Shown.Form, 8);
+  box->SetBounds(8, 8, 90, 70);
+  box->SetCaption("a caption far too long for one line of this box");
+  QApplication::processEvents();
+  const int oneLine = InkedRows(box);
+  ASSERT_GT(oneLine, 0);
+  box->SetWordWrap(true);
+  QApplication::processEvents();
+  EXPECT_GE(InkedRows(box), oneLine * 2) << "the caption runs over several lines";
+  // A click on the wrapped text, far from the box, checks it like one on the box.
+  ClickAt(box, QPoint(80, 60));
+  EXPECT_TRUE(box->Checked());
+  EXPECT_NE(ComponentToText(box).find("WordWrap = True"), std::string::npos);
+}
+
 TEST_F(ButtonControlsTest, RadioButtonsUncheckTheirSiblingsOnly) {
   auto* a = Add<TRadioButton>(Shown.Form, 8);
   auto* b = Add<TRadioButton>(Shown.Form, 30);

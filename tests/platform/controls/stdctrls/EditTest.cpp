@@ -208,3 +208,69 @@ TEST_F(EditTest, MemoTabsInsertOnlyWhenWanted) {
 }
 
 }  // namespace
+
+namespace {
+
+// The grey level along the middle of the edit's left edge, column by column.
+std::vector<int> LeftEdgeGreys(TWinControl* control, int columns) {
+  QImage image = Snapshot(control);
+  std::vector<int> greys;
+  for (int x = 0; x < columns; ++x) greys.push_back(qGray(image.pixel(x, image.height() / 2)));
+  return greys;
+}
+
+TEST_F(EditTest, ABevelDrawsItsLinesAndKeepsTheTextInside) {
+  auto* memo = new TMemo(Shown.Form);
+  memo->SetParent(Shown.Form);
+  memo->SetBounds(8, 40, 150, 80);
+  memo->SetBorderStyle(bsNone);
+  memo->SetColor(clWhite);
+  QApplication::processEvents();
+  struct TCase {
+    const char* Name;
+    TBevelKind Kind;
+    TBevelCut Inner, Outer;
+    TBevelEdges Edges;
+    int32_t Width;
+    int Left, Top;  // what the text keeps clear of
+  };
+  const TBevelEdges all{beLeft, beTop, beRight, beBottom};
+  const TCase cases[] = {
+      {"no kind, no bevel", bkNone, bvRaised, bvLowered, all, 1, 0, 0},
+      {"flat, both cuts", bkFlat, bvRaised, bvLowered, all, 1, 2, 2},
+      {"tile, outer only, wide", bkTile, bvNone, bvLowered, all, 3, 3, 3},
+      {"soft, top edge only", bkSoft, bvRaised, bvLowered, {beTop}, 2, 0, 4},
+      {"no edges", bkFlat, bvRaised, bvLowered, {}, 2, 0, 0},
+  };
+  for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{Edit, memo}) {
+    for (const TCase& c : cases) {
+      edit->SetBevelKind(c.Kind);
+      edit->SetBevelInner(c.Inner);
+      edit->SetBevelOuter(c.Outer);
+      edit->SetBevelEdges(c.Edges);
+      edit->SetBevelWidth(c.Width);
+      QApplication::processEvents();
+      QMargins margins;
+      if (auto* line = qobject_cast<QLineEdit*>(WidgetOf(edit))) margins = line->textMargins();
+      // A memo's text area is its viewport, moved in by the bevel.
+      if (auto* multi = qobject_cast<QPlainTextEdit*>(WidgetOf(edit)))
+        margins = QMargins(multi->viewport()->x() - multi->frameWidth(), multi->viewport()->y() - multi->frameWidth(), 0, 0);
+      EXPECT_EQ(margins.left(), c.Left) << edit->ClassName() << " " << c.Name;
+      EXPECT_EQ(margins.top(), c.Top) << edit->ClassName() << " " << c.Name;
+    }
+  }
+  // A lowered flat bevel on the memo's left edge: dark lines on the white box.
+  memo->SetBevelKind(bkFlat);
+  memo->SetBevelEdges({beLeft, beTop, beRight, beBottom});
+  memo->SetBevelWidth(2);
+  QApplication::processEvents();
+  std::vector<int> greys = LeftEdgeGreys(memo, 6);
+  EXPECT_LT(greys[0], 200);
+  EXPECT_LT(greys[3], 200);
+  EXPECT_GT(greys[5], 240) << "the box itself stays white inside the bevel";
+  memo->SetBevelKind(bkNone);
+  QApplication::processEvents();
+  EXPECT_GT(LeftEdgeGreys(memo, 1)[0], 240);
+}
+
+}  // namespace

@@ -43,6 +43,8 @@ const char* const kFormText = R"(object StdForm: TForm
     Top = 8
     Width = 121
     Height = 21
+    BevelKind = bkFlat
+    BevelWidth = 2
     CharCase = ecUpperCase
     MaxLength = 10
     PasswordChar = '*'
@@ -56,6 +58,8 @@ const char* const kFormText = R"(object StdForm: TForm
     Width = 185
     Height = 89
     Alignment = taCenter
+    BevelEdges = []
+    BevelInner = bvNone
     Lines.Strings = (
       'first line'
       'second line')
@@ -86,6 +90,7 @@ const char* const kFormText = R"(object StdForm: TForm
     Caption = 'Check'
     TabOrder = 3
     State = cbGrayed
+    WordWrap = True
   end
   object RadioButton1: TRadioButton
     Left = 200

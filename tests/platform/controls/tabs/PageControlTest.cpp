@@ -133,3 +133,21 @@ TEST(PageControl, AControlOnTheActivePageShowsInAGrabOfTheForm) {
   EXPECT_GT(bar.width(), 40);
   EXPECT_NE(bar.pixelColor(1, bar.height() / 2), bar.pixelColor(bar.width() / 4, bar.height() / 2));
 }
+
+TEST(PageControl, APageTakesWhatIsDroppedOnIt) {
+  TShownForm shown(400, 200);
+  TPageControl* pages = NewPages(shown.Form, 2);
+  pages->SetBounds(150, 0, 250, 200);
+  auto* source = new TTestPanel(shown.Form);
+  source->SetParent(shown.Form);
+  source->SetBounds(8, 8, 60, 40);
+  TTabSheet* page = pages->Pages(0);
+  std::string seen;
+  page->OnDragOver = [&](TObject*, TObject*, int32_t, int32_t, TDragState, bool& accept) { accept = true; };
+  page->OnDragDrop = [&](TObject* sender, TObject* from, int32_t x, int32_t y) {
+    seen = (sender == page && from == source ? "page " : "? ") + std::to_string(x) + "," + std::to_string(y);
+  };
+  QApplication::processEvents();
+  DragAndDrop(source, page, {30, 40});
+  EXPECT_EQ(seen, "page 30,40");
+}

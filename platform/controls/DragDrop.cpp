@@ -1,4 +1,4 @@
-#include "platform/controls/stdctrls/DragDrop.h"
+#include "platform/controls/DragDrop.h"
 
 #include <cstdlib>
 

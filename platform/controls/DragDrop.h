@@ -59,3 +59,10 @@ void EndDrag(bool drop);
 bool Dragging(const TControl* control);
 // Ends a drag whose source goes away.
 void CancelDragOf(const TControl* control);
+
+// The events of a control that things may be dropped on.
+template <class T>
+void PublishDropEvents(TPublisher<T>& p) {
+  p.Event("OnDragDrop", &TDragClient::OnDragDrop);
+  p.Event("OnDragOver", &TDragClient::OnDragOver);
+}
