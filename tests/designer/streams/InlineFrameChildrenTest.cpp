@@ -121,6 +121,8 @@ struct TFrameCase {
   const char* Name;
   bool FrameFileBeside;
   const char* Form = FormText;
+  // A pasted copy of the frame is named after the frame's class in the file.
+  const char* CopyName = "ToolsFrame1";
 };
 void PrintTo(const TFrameCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
@@ -161,9 +163,22 @@ TEST_P(InlineFrameDrop, AControlPlacedOnTheFrameIsWrittenInsideItAndReadBackTher
   }
 }
 
+TEST_P(InlineFrameDrop, APastedCopyOfTheFrameIsNamedAfterItsClass) {
+  if (GetParam().FrameFileBeside) Write("Tools.dfm", ToolsFrameText);
+  OpenBytes(ResourceBytes(GetParam().Form));
+  ASSERT_NE(Frame(), nullptr) << Designer->LoadReport;
+  TWinControl* Copy = CopyTheFrameOntoTheForm();
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(Copy->Name(), GetParam().CopyName);
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  ASSERT_NE(Tree->Child(GetParam().CopyName), nullptr) << Text;
+  EXPECT_EQ(Tree->Child(GetParam().CopyName)->ClassName, Tree->Child("Tools")->ClassName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Frames, InlineFrameDrop,
                          testing::Values(TFrameCase{"FrameFileFound", true}, TFrameCase{"FrameFileMissing", false},
-                                         TFrameCase{"RegisteredFrameClass", false, PlainFrameFormText}),
+                                         TFrameCase{"RegisteredFrameClass", false, PlainFrameFormText, "Frame1"}),
                          [](const testing::TestParamInfo<TFrameCase>& Info) { return Info.param.Name; });
 
 TEST_F(InlineFrameChildren, AControlPlacedOnAFrameInsideAFrameIsWrittenInsideBoth) {

@@ -163,6 +163,13 @@ TEST_F(LosslessLoading, APlaceholderCopiedAndPastedIsTheSameObjectAgain) {
   ASSERT_NE(Tools, nullptr);
   EXPECT_EQ(Tools->ClassName, "TToolBar99");
   EXPECT_EQ(Tools->Properties.at("Flat"), "True");
+
+  // Pasted beside itself, the copy is named after the class the file gave,
+  // not after the stand-in's.
+  Designer->CopyToClipboard();
+  Designer->PasteFromClipboard();
+  ASSERT_EQ(Designer->Selection.size(), 1u);
+  EXPECT_EQ(Designer->Selection.at(0)->Name(), "ToolBar991");
 }
 
 TEST_F(LosslessLoading, InheritedObjectsWithoutTheirAncestorStayInherited) {
