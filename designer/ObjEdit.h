@@ -367,6 +367,7 @@ HWND DesignWindowOf(TControl* Control);
 void FillCornerMarks(HDC DC, const TRect& Rect, TColor Colour);
 // The class name without a leading T (or t) when it is longer than one letter.
 std::string ComponentBaseName(TComponentClass AClass);
+std::string ComponentBaseName(const std::string& ClassName);
 // BaseName followed by the smallest number that Owner's components leave free.
 std::string UniqueComponentName(TComponent* Owner, const std::string& BaseName);
 

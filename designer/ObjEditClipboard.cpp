@@ -5,6 +5,7 @@
 #include "designer/ObjEditLoading.h"
 #include "designer/ObjLoadReport.h"
 #include "platform/classes/ObjectText.h"
+#include "platform/classes/StreamRecord.h"
 #include "platform/classes/Writer.h"
 #include "platform/core/Exceptions.h"
 #include "platform/windows/Clipbrd.h"
@@ -107,9 +108,11 @@ void TObjectEditor::PasteFromClipboard() {
         Reader.SetRoot(Form);
         Reader.SetOwner(Form);
         Reader.SetParent(Parent);
-        // A name the form has already gives way to the class-based one.
+        // A name the form has already gives way to the class-based one, after
+        // the class the text gave: a stand-in for an unknown class is named
+        // as the user's program will see it.
         Reader.OnSetName = [this](TReader&, TComponent* Component, std::string& Name) {
-          if (NameExists(Name)) Name = UniqueName(ComponentBaseName(Component->ClassType()));
+          if (NameExists(Name)) Name = UniqueName(ComponentBaseName(StreamedClassName(*Component)));
         };
         Report.Listen(Reader);
         Reader.BeginReferences();

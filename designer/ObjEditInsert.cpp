@@ -8,11 +8,12 @@
 // Placing new components, unique names and the designer's view of components
 // arriving in and leaving the form.
 
-std::string ComponentBaseName(TComponentClass AClass) {
-  const std::string& Name = AClass->ClassName();
-  if (Name.size() > 1 && (Name[0] == 'T' || Name[0] == 't')) return Name.substr(1);
-  return Name;
+std::string ComponentBaseName(const std::string& ClassName) {
+  if (ClassName.size() > 1 && (ClassName[0] == 'T' || ClassName[0] == 't')) return ClassName.substr(1);
+  return ClassName;
 }
+
+std::string ComponentBaseName(TComponentClass AClass) { return ComponentBaseName(AClass->ClassName()); }
 
 std::string UniqueComponentName(TComponent* Owner, const std::string& BaseName) {
   std::vector<uint64_t> Used;

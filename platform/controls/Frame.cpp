@@ -25,8 +25,6 @@ void TCustomFrame::GetChildren(const TGetChildProc& proc, TComponent* root) {
     if (!Components(i)->HasParent()) proc(Components(i));
 }
 
-TComponent* TCustomFrame::GetChildOwner() { return ComponentState().Contains(csInline) ? this : nullptr; }
-
 void TFrame::Publish(TPublisher<TFrame>& p) {
   PublishAlign(p);
   PublishAnchors(p);

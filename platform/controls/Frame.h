@@ -1,8 +1,10 @@
 #pragma once
 // TFrame: a scrolling container that a program designs once and places on
 // many forms. In its own form file it is the root; placed on a form it
-// streams as an `inline` object: what it holds is its own (it owns the
-// components read inside it), and it writes them back inside itself.
+// streams as an `inline` object and writes back inside itself everything it
+// holds. What its own file made is the frame's; what the form's file adds
+// inside the inline block (`object` entries) is the form's, as the user's
+// program declares it in the form's class, with the frame as its parent.
 // A frame class of the program's own is a TFrame descendant.
 
 #include "platform/controls/ScrollingWinControl.h"
@@ -19,8 +21,6 @@ class TCustomFrame : public TScrollingWinControl {
   void SetFrameTabOrder(TTabOrder value);
 
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
-  // Components read inside an inline frame are the frame's.
-  TComponent* GetChildOwner() override;
 
  private:
   TTabOrder FUnparentedTabOrder = -1;

@@ -1,5 +1,7 @@
 #include "platform/design/PlaceholderControl.h"
 
+#include <algorithm>
+
 #include "platform/classes/Reader.h"
 #include "platform/classes/StreamRecord.h"
 #include "platform/controls/ControlPublishing.h"
@@ -13,6 +15,34 @@ TPlaceholderControl::TPlaceholderControl(TComponent* owner) : TCustomControl(own
 std::string TPlaceholderControl::StandsFor() const { return StreamedClassName(*this); }
 
 std::string TPlaceholderControl::Label() const { return StandsFor() + ": " + Name(); }
+
+namespace {
+// Space between the label's text and the edge of its band.
+constexpr int32_t LabelPadding = 3;
+}  // namespace
+
+TRect TPlaceholderControl::LabelRect() {
+  TCanvas* canvas = Canvas();
+  canvas->SetFont(Font());
+  const TSize text = canvas->TextExtent(Label());
+  // Inside the dashed border, cut to the face when the face is narrower.
+  const int32_t width = std::max(0, std::min(text.cx + 2 * LabelPadding, Width() - 2));
+  const int32_t height = std::max(0, std::min(text.cy + 2 * LabelPadding, Height() - 2));
+  if (width == 0 || height == 0) return {};
+  const int32_t right = Width() - 1 - width, bottom = Height() - 1 - height;
+  for (const TRect candidate : {Bounds(1, 1, width, height), Bounds(1, bottom, width, height),
+                                Bounds(right, 1, width, height), Bounds(right, bottom, width, height)}) {
+    bool covered = false;
+    for (int32_t i = 0; i < ControlCount() && !covered; ++i) {
+      TControl* control = Controls(i);
+      TRect common;
+      covered = (control->Visible() || control->ComponentState().Contains(csDesigning)) &&
+                IntersectRect(common, candidate, control->BoundsRect());
+    }
+    if (!covered) return candidate;
+  }
+  return {};
+}
 
 void TPlaceholderControl::ReadState(TReader* reader) {
   TComponent* owner = GetChildOwner() ? GetChildOwner() : reader->Root();
@@ -51,10 +81,15 @@ void TPlaceholderControl::Paint() {
   canvas->Pen()->SetStyle(psDash);
   canvas->Rectangle(0, 0, Width(), Height());
   canvas->Pen()->SetStyle(psSolid);
-  canvas->Brush()->SetStyle(bsClear);
-  canvas->SetFont(Font());
+  const TRect band = LabelRect();
+  if (IsRectEmpty(band)) return;
   canvas->Font()->SetColor(clWindowText);
-  canvas->TextOut(6, 4, Label());
+  canvas->TextRect(band, band.Left + LabelPadding, band.Top + LabelPadding, Label());
+}
+
+void TPlaceholderControl::AlignControls(TControl* control, TRect& rect) {
+  TCustomControl::AlignControls(control, rect);
+  Invalidate();
 }
 
 void TPlaceholderControl::Publish(TPublisher<TPlaceholderControl>& p) { PublishAlign(p); }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "platform/core/Types.h"
+
 #include "platform/controls/CustomControl.h"
 #include "platform/design/AdoptedChildren.h"
 
@@ -21,6 +23,10 @@ class TPlaceholderControl : public TCustomControl, public IAdoptingStandIn {
   std::string StandsFor() const;
   // What it shows: "ClassName: Name".
   std::string Label() const;
+  // Where the label is drawn: the first corner of the face that none of its
+  // controls covers, so that the label never runs into what the control
+  // holds; empty when they cover every corner.
+  TRect LabelRect();
 
   void ReadState(TReader* reader) override;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
@@ -32,6 +38,8 @@ class TPlaceholderControl : public TCustomControl, public IAdoptingStandIn {
  protected:
   void Notification(TComponent* component, TOperation operation) override;
   void Paint() override;
+  // A control moved or sized inside may free or cover the label's corner.
+  void AlignControls(TControl* control, TRect& rect) override;
 
  private:
   TAdoptedChildren FAdopted{this};

@@ -3,6 +3,8 @@
 // the frame or on a panel the frame holds), with its place among the frame's
 // own controls, and reading the file back puts it there again.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "FormFolderDesigner.h"
@@ -29,6 +31,17 @@ const char* const FormText =
     "  inline Tools: TToolsFrame\n    Left = 8\n    Top = 8\n    Width = 240\n    Height = 120\n"
     "    TabOrder = 0\n"
     "    inherited lblCaption: TLabel\n      Caption = 'Main tools'\n    end\n"
+    "  end\nend\n";
+
+// The registered frame class placed inline: no frame file, the frame's own
+// controls stated in the form's file.
+const char* const PlainFrameFormText =
+    "object MainForm: TMainForm\n  Left = 0\n  Top = 0\n  Caption = 'Main'\n"
+    "  ClientHeight = 300\n  ClientWidth = 400\n"
+    "  inline Tools: TFrame\n    Left = 8\n    Top = 8\n    Width = 240\n    Height = 120\n"
+    "    TabOrder = 0\n"
+    "    object btnInside: TButton\n      Left = 8\n      Top = 80\n      Width = 75\n      Height = 25\n"
+    "      Caption = 'Inside'\n      TabOrder = 0\n    end\n"
     "  end\nend\n";
 
 class InlineFrameChildren : public FormFolderDesigner {
@@ -77,19 +90,47 @@ class InlineFrameChildren : public FormFolderDesigner {
     return TextOfResource(Saved);
   }
 
+  // Copies the selected control and pastes it where it is: the copy's name
+  // once it stands beside the original on the frame, as the form's.
+  std::string CopyAndPasteBeside(TControl* Original) {
+    Designer->CopyToClipboard();
+    Designer->PasteFromClipboard();
+    TControl* Copy = Designer->Selection.size() == 1 ? Designer->Selection.at(0) : nullptr;
+    EXPECT_NE(Copy, nullptr);
+    if (!Copy || Copy == Original) return {};
+    EXPECT_EQ(Copy->Parent(), Frame());
+    EXPECT_EQ(Copy->Owner(), Form());
+    return Copy->Name();
+  }
+  // Copies the whole frame and pastes it on the form: the new frame.
+  TWinControl* CopyTheFrameOntoTheForm() {
+    Designer->AddToSelection(Frame(), true);
+    Designer->CopyToClipboard();
+    Designer->AddToSelection(Form(), true);
+    TModalResponder Responder;
+    Responder.Answer(mrOk);
+    Designer->PasteFromClipboard();
+    auto* Copy = Designer->Selection.size() == 1 ? dynamic_cast<TWinControl*>(Designer->Selection.at(0)) : nullptr;
+    return Copy == Frame() ? nullptr : Copy;
+  }
+
   TPanel* Notify = nullptr;
 };
 
 struct TFrameCase {
   const char* Name;
   bool FrameFileBeside;
+  const char* Form = FormText;
+  // A pasted copy of the frame is named after the frame's class in the file.
+  const char* CopyName = "ToolsFrame1";
 };
+void PrintTo(const TFrameCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class InlineFrameDrop : public InlineFrameChildren, public testing::WithParamInterface<TFrameCase> {};
 
 TEST_P(InlineFrameDrop, AControlPlacedOnTheFrameIsWrittenInsideItAndReadBackThere) {
   if (GetParam().FrameFileBeside) Write("Tools.dfm", ToolsFrameText);
-  OpenBytes(ResourceBytes(FormText));
+  OpenBytes(ResourceBytes(GetParam().Form));
   ASSERT_NE(Frame(), nullptr) << Designer->LoadReport;
 
   TButton* New = PlaceButton(Frame(), QPoint(120, 10));
@@ -114,10 +155,30 @@ TEST_P(InlineFrameDrop, AControlPlacedOnTheFrameIsWrittenInsideItAndReadBackTher
   EXPECT_EQ(Back->Parent(), Frame());
   EXPECT_EQ(Back->BoundsRect(), Bounds);
   EXPECT_FALSE(Back->ComponentState().Contains(csAncestor));
+  // What the frame held before is all still there, in it.
+  auto Original = ParseFormText(GetParam().Form);
+  for (const auto& Child : Original->Child("Tools")->Children) {
+    ASSERT_NE(FrameObject->Child(Child->Name), nullptr) << Text;
+    EXPECT_EQ(FrameObject->Child(Child->Name)->Properties, Child->Properties) << Text;
+  }
+}
+
+TEST_P(InlineFrameDrop, APastedCopyOfTheFrameIsNamedAfterItsClass) {
+  if (GetParam().FrameFileBeside) Write("Tools.dfm", ToolsFrameText);
+  OpenBytes(ResourceBytes(GetParam().Form));
+  ASSERT_NE(Frame(), nullptr) << Designer->LoadReport;
+  TWinControl* Copy = CopyTheFrameOntoTheForm();
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(Copy->Name(), GetParam().CopyName);
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  ASSERT_NE(Tree->Child(GetParam().CopyName), nullptr) << Text;
+  EXPECT_EQ(Tree->Child(GetParam().CopyName)->ClassName, Tree->Child("Tools")->ClassName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, InlineFrameDrop,
-                         testing::Values(TFrameCase{"FrameFileFound", true}, TFrameCase{"FrameFileMissing", false}),
+                         testing::Values(TFrameCase{"FrameFileFound", true}, TFrameCase{"FrameFileMissing", false},
+                                         TFrameCase{"RegisteredFrameClass", false, PlainFrameFormText, "Frame1"}),
                          [](const testing::TestParamInfo<TFrameCase>& Info) { return Info.param.Name; });
 
 TEST_F(InlineFrameChildren, AControlPlacedOnAFrameInsideAFrameIsWrittenInsideBoth) {
@@ -215,15 +276,8 @@ TEST_F(InlineFrameChildren, CutAndPasteMovesAControlBetweenTheFrameAndItsPanel) 
   const std::string Name = New->Name();
 
   // Copied and pasted on the frame: a second new control beside it.
-  Designer->CopyToClipboard();
-  Designer->PasteFromClipboard();
-  ASSERT_EQ(Designer->Selection.size(), 1u);
-  auto* Copy = dynamic_cast<TButton*>(Designer->Selection.at(0));
-  ASSERT_NE(Copy, nullptr);
-  ASSERT_NE(Copy, New);
-  EXPECT_EQ(Copy->Parent(), Frame());
-  EXPECT_EQ(Copy->Owner(), Form());
-  const std::string CopyName = Copy->Name();
+  const std::string CopyName = CopyAndPasteBeside(New);
+  ASSERT_FALSE(CopyName.empty());
 
   // Cut from the frame, pasted into the panel the frame holds.
   Designer->AddToSelection(New, true);
@@ -250,16 +304,8 @@ TEST_F(InlineFrameChildren, ACopiedFrameTakesWhatWasPlacedOnItAlong) {
   TButton* New = OpenAndPlaceOnTheFrame();
   ASSERT_NE(New, nullptr);
 
-  Designer->AddToSelection(Frame(), true);
-  Designer->CopyToClipboard();
-  Designer->AddToSelection(Form(), true);
-  TModalResponder Responder;
-  Responder.Answer(mrOk);
-  Designer->PasteFromClipboard();
-  ASSERT_EQ(Designer->Selection.size(), 1u);
-  auto* Copy = dynamic_cast<TWinControl*>(Designer->Selection.at(0));
+  TWinControl* Copy = CopyTheFrameOntoTheForm();
   ASSERT_NE(Copy, nullptr);
-  ASSERT_NE(Copy, Frame());
   auto HasPlacedButton = [](TWinControl* Holder) {
     for (int32_t I = 0; I < Holder->ControlCount(); ++I)
       if (auto* Button = dynamic_cast<TButton*>(Holder->Controls(I)); Button && Button->Caption() == "Placed")
@@ -283,6 +329,84 @@ TEST_F(InlineFrameChildren, ACopiedFrameTakesWhatWasPlacedOnItAlong) {
   EXPECT_EQ(Find(CopyName)->ControlCount(), 3) << Text;
   EXPECT_TRUE(HasPlacedButton(Find(CopyName))) << Text;
   EXPECT_TRUE(HasPlacedButton(Frame())) << Text;
+}
+
+// The registered frame class holds its controls as the form's: copies, cuts
+// and pastes on it and of it stay inside frames, and a copy of the whole
+// frame is another inline frame with copies of everything in it.
+class RegisteredFrame : public InlineFrameChildren {
+ protected:
+  TButton* OpenAndPlace() {
+    OpenBytes(ResourceBytes(PlainFrameFormText));
+    TButton* New = PlaceButton(Frame(), QPoint(120, 10));
+    if (New) New->SetCaption("Placed");
+    return New;
+  }
+  static std::vector<std::string> ButtonCaptions(TWinControl* Holder) {
+    std::vector<std::string> Captions;
+    for (int32_t I = 0; I < Holder->ControlCount(); ++I)
+      if (auto* Button = dynamic_cast<TButton*>(Holder->Controls(I))) Captions.push_back(Button->Caption());
+    std::sort(Captions.begin(), Captions.end());
+    return Captions;
+  }
+};
+
+TEST_F(RegisteredFrame, CopyCutAndPasteOnItKeepTheControlsInsideTheFrame) {
+  TButton* New = OpenAndPlace();
+  ASSERT_NE(New, nullptr);
+  ASSERT_EQ(New->Parent(), Frame());
+  ASSERT_EQ(New->Owner(), Form());
+  const std::string Name = New->Name();
+  const TRect Bounds = New->BoundsRect();
+
+  const std::string CopyName = CopyAndPasteBeside(New);
+  ASSERT_FALSE(CopyName.empty());
+
+  // Cut from the frame and pasted back on it: the same control again.
+  Designer->AddToSelection(New, true);
+  Designer->CutToClipboard();
+  ASSERT_EQ(Form()->FindComponent(Name), nullptr);
+  Designer->AddToSelection(Frame(), true);
+  Designer->PasteFromClipboard();
+  auto* Moved = dynamic_cast<TButton*>(Form()->FindComponent(Name));
+  ASSERT_NE(Moved, nullptr);
+  EXPECT_EQ(Moved->Parent(), Frame());
+  EXPECT_EQ(Moved->BoundsRect(), Bounds);
+
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  const TFormTextObject* FrameObject = Tree->Child("Tools");
+  ASSERT_NE(FrameObject, nullptr) << Text;
+  for (const std::string& Child : {std::string("btnInside"), Name, CopyName})
+    EXPECT_NE(FrameObject->Child(Child), nullptr) << Child << "\n" << Text;
+  EXPECT_EQ(Tree->Children.size(), 1u) << Text;
+  EXPECT_EQ(ButtonCaptions(Frame()), (std::vector<std::string>{"Inside", "Placed", "Placed"}));
+  for (const std::string& Child : {std::string("btnInside"), Name, CopyName}) {
+    auto* Back = dynamic_cast<TButton*>(Form()->FindComponent(Child));
+    ASSERT_NE(Back, nullptr) << Child;
+    EXPECT_EQ(Back->Parent(), Frame());
+  }
+}
+
+TEST_F(RegisteredFrame, ACopyOfTheWholeFrameIsAnotherInlineFrameWithEverythingInIt) {
+  ASSERT_NE(OpenAndPlace(), nullptr);
+  TWinControl* Copy = CopyTheFrameOntoTheForm();
+  ASSERT_NE(Copy, nullptr);
+  EXPECT_EQ(Copy->ClassName(), "TFrame");
+  EXPECT_TRUE(Copy->ComponentState().Contains(csInline));
+  EXPECT_EQ(ButtonCaptions(Copy), (std::vector<std::string>{"Inside", "Placed"}));
+  const std::string CopyName = Copy->Name();
+
+  const std::string Text = SaveReloadAndSaveAgain();
+  auto Tree = ParseFormText(Text);
+  const TFormTextObject* CopyObject = Tree->Child(CopyName);
+  ASSERT_NE(CopyObject, nullptr) << Text;
+  EXPECT_EQ(CopyObject->Keyword, "inline");
+  EXPECT_EQ(CopyObject->ClassName, "TFrame");
+  EXPECT_EQ(CopyObject->Children.size(), 2u) << Text;
+  ASSERT_NE(Find(CopyName), nullptr) << Text;
+  EXPECT_EQ(ButtonCaptions(Find(CopyName)), (std::vector<std::string>{"Inside", "Placed"})) << Text;
+  EXPECT_EQ(ButtonCaptions(Frame()), (std::vector<std::string>{"Inside", "Placed"})) << Text;
 }
 
 }  // namespace

@@ -163,6 +163,59 @@ TEST_F(LosslessLoading, APlaceholderCopiedAndPastedIsTheSameObjectAgain) {
   ASSERT_NE(Tools, nullptr);
   EXPECT_EQ(Tools->ClassName, "TToolBar99");
   EXPECT_EQ(Tools->Properties.at("Flat"), "True");
+
+  // Pasted beside itself, the copy is named after the class the file gave,
+  // not after the stand-in's.
+  Designer->CopyToClipboard();
+  Designer->PasteFromClipboard();
+  ASSERT_EQ(Designer->Selection.size(), 1u);
+  EXPECT_EQ(Designer->Selection.at(0)->Name(), "ToolBar991");
+}
+
+// The stand-in's "ClassName: Name" goes in a corner that nothing it holds
+// covers, so that neither its label nor a child's text is drawn over.
+TEST_F(LosslessLoading, APlaceholdersLabelKeepsClearOfWhatItHolds) {
+  enum TCorner { TopLeft, BottomLeft, Nowhere };
+  struct TCase {
+    const char* Name;
+    const char* Children;
+    TCorner Expected;
+  };
+  const TCase Cases[] = {
+      {"empty", "", TopLeft},
+      {"a label at the top left",
+       "    object lblCaption: TLabel\n      Left = 4\n      Top = 4\n      Caption = 'Main tools'\n    end\n",
+       BottomLeft},
+      {"a panel along the top",
+       "    object pnlTop: TPanel\n      Left = 0\n      Top = 0\n      Width = 300\n      Height = 40\n"
+       "      Align = alTop\n    end\n",
+       BottomLeft},
+      {"a panel filling it",
+       "    object pnlAll: TPanel\n      Left = 0\n      Top = 0\n      Width = 300\n      Height = 100\n"
+       "      Align = alClient\n    end\n",
+       Nowhere},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Load(std::string("object Form1: TForm\n  object Tools: TToolsFrame99\n    Left = 8\n    Top = 8\n"
+                     "    Width = 300\n    Height = 100\n") +
+         Case.Children + "  end\nend\n");
+    auto* Tools = dynamic_cast<TPlaceholderControl*>(Form()->FindComponent("Tools"));
+    ASSERT_NE(Tools, nullptr);
+    const TRect Band = Tools->LabelRect();
+    if (Case.Expected == Nowhere) {
+      EXPECT_TRUE(IsRectEmpty(Band));
+      continue;
+    }
+    ASSERT_FALSE(IsRectEmpty(Band));
+    EXPECT_EQ(Band.Left, 1);
+    EXPECT_EQ(Case.Expected == TopLeft ? Band.Top : Band.Bottom, Case.Expected == TopLeft ? 1 : Tools->Height() - 1);
+    EXPECT_GT(Band.Width(), 40) << "room for the text";
+    for (int32_t I = 0; I < Tools->ControlCount(); ++I) {
+      TRect Common;
+      EXPECT_FALSE(IntersectRect(Common, Band, Tools->Controls(I)->BoundsRect())) << Tools->Controls(I)->Name();
+    }
+  }
 }
 
 TEST_F(LosslessLoading, InheritedObjectsWithoutTheirAncestorStayInherited) {

@@ -1,6 +1,7 @@
-// TFrame: placed on a form as an inline object it owns what it holds and
-// writes it back inside itself; as the root of its own file it streams like
-// a form.
+// TFrame: placed on a form as an inline object it holds, as their parent,
+// the objects the form's file states inside it (the form's, as the user's
+// program declares them) and writes them back inside itself; as the root of
+// its own file it streams like a form.
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ const char* const FormWithFrame = R"(object Host: TForm
 end
 )";
 
-TEST(Frame, AnInlineFrameOwnsWhatItHoldsAndStreamsBackTextAndBinary) {
+TEST(Frame, AnInlineFrameHoldsTheFormsObjectsAndStreamsThemBackTextAndBinary) {
   for (bool binary : {false, true}) {
     auto* form = new TForm(nullptr);
     if (binary) {
@@ -63,8 +64,8 @@ TEST(Frame, AnInlineFrameOwnsWhatItHoldsAndStreamsBackTextAndBinary) {
     auto* frame = ObjectAs<TFrame>(form->FindComponent("Frame1"));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->ComponentState().Contains(csInline));
-    EXPECT_EQ(form->FindComponent("Inside"), nullptr) << "the frame's, not the form's";
-    auto* inside = ObjectAs<TTestPanel>(frame->FindComponent("Inside"));
+    EXPECT_EQ(frame->FindComponent("Inside"), nullptr) << "the form's, not the frame's";
+    auto* inside = ObjectAs<TTestPanel>(form->FindComponent("Inside"));
     ASSERT_NE(inside, nullptr);
     EXPECT_EQ(inside->Parent(), frame);
     EXPECT_EQ(frame->Color(), clYellow);
