@@ -60,8 +60,10 @@ TEST_P(NativeLookTest, AParentFontChangeReachesTheChildAndItsOwnFontStays) {
   following->SetColor(clYellow);
   EXPECT_EQ(PixelSizeOf(following), 23);
   // Qt's own inheritance inside the widget: its parts take its font.
-  for (QWidget* part : WidgetOf(following)->findChildren<QWidget*>())
-    if (!part->isWindow()) EXPECT_EQ(part->font().pixelSize(), 23) << part->metaObject()->className();
+  for (QWidget* part : WidgetOf(following)->findChildren<QWidget*>()) {
+    if (part->isWindow()) continue;
+    EXPECT_EQ(part->font().pixelSize(), 23) << part->metaObject()->className();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
