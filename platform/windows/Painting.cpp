@@ -22,7 +22,22 @@ THandleTable<HDC, TDCRecord>& DCs() {
   return table;
 }
 
-std::vector<HWND> PaintPending;
+// Windows marked for painting, in the order they were marked. Clearing a mark
+// leaves its entry behind (a removal would scan the list, n² steps for a
+// form of n windows painted once each); an entry counts only while it is its
+// window's current mark, and stale entries are dropped in bulk.
+struct TPaintMark {
+  HWND Window;
+  uint64_t Mark;
+};
+std::vector<TPaintMark> PaintPending;
+uint64_t LastPaintMark = 0;
+size_t StalePaintMarks = 0;
+
+bool IsCurrentMark(const TPaintMark& entry) {
+  TWindowRecord* r = FindWindowRecord(entry.Window);
+  return r && r->PaintPending && r->PaintMark == entry.Mark;
+}
 HWND LockedWindow = nullptr;
 
 RECT ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
@@ -291,18 +306,26 @@ void MarkPaintPending(HWND hwnd, bool erase) {
   r->ErasePending = r->ErasePending || erase;
   if (!r->PaintPending) {
     r->PaintPending = true;
-    PaintPending.push_back(hwnd);
+    r->PaintMark = ++LastPaintMark;
+    PaintPending.push_back({hwnd, r->PaintMark});
   }
 }
 
 void ClearPaintPending(HWND hwnd) {
-  if (TWindowRecord* r = FindWindowRecord(hwnd)) r->PaintPending = r->ErasePending = false;
-  PaintPending.erase(std::remove(PaintPending.begin(), PaintPending.end(), hwnd), PaintPending.end());
+  TWindowRecord* r = FindWindowRecord(hwnd);
+  if (!r) return;  // its entry is stale now
+  if (r->PaintPending) ++StalePaintMarks;
+  r->PaintPending = r->ErasePending = false;
+  if (StalePaintMarks > 64 && StalePaintMarks * 2 > PaintPending.size()) {
+    std::erase_if(PaintPending, [](const TPaintMark& entry) { return !IsCurrentMark(entry); });
+    StalePaintMarks = 0;
+  }
 }
 
 HWND FirstPaintPending(HWND filter) {
-  for (HWND h : PaintPending)
-    if (IsWindow(h) && (!filter || h == filter || IsChild(filter, h))) return h;
+  for (const TPaintMark& entry : PaintPending)
+    if (IsCurrentMark(entry) && (!filter || entry.Window == filter || IsChild(filter, entry.Window)))
+      return entry.Window;
   return nullptr;
 }
 

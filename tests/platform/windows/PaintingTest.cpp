@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <vector>
 
 #include "WindowsTestSupport.h"
 #include "platform/windows/DeviceContext.h"
@@ -106,6 +107,32 @@ TEST(Painting, ADCsImageIsMadeAtItsFirstDrawingAndCoversItsClipping) {
   for (TPoint at : {TPoint{40, 50, true}, TPoint{49, 59, true}, TPoint{45, 55, false}, TPoint{39, 49, false},
                     TPoint{100, 50, true}, TPoint{109, 59, true}, TPoint{105, 55, false}, TPoint{110, 50, false}})
     EXPECT_EQ(layer.pixel(at.X, at.Y) & 0xFFFFFF, at.Drawn ? 0xFFFFFFu : 0u) << at.X << "," << at.Y;
+}
+
+// PeekMessage answers WM_PAINT for the windows marked for painting in the
+// order they were marked; a window validated and marked again comes last.
+TEST(Painting, PendingPaintsComeInTheOrderTheWindowsWereMarked) {
+  TTestWindows windows;
+  HWND second = CreateWindowEx(0, RecordingClass, "Second", WS_CHILD | WS_VISIBLE, 80, 30, 50, 40,
+                               windows.Top, nullptr, nullptr, nullptr);
+  QApplication::processEvents();
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+  }
+  InvalidateRect(windows.Child, nullptr, false);
+  InvalidateRect(second, nullptr, false);
+  ValidateRect(windows.Child, nullptr);
+  InvalidateRect(windows.Child, nullptr, false);
+  std::vector<HWND> order;
+  while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) order.push_back(msg.hwnd);
+  EXPECT_EQ(order, (std::vector<HWND>{second, windows.Child}));
+  // Many windows marked and cleared leave none behind.
+  for (int round = 0; round < 200; ++round) {
+    InvalidateRect(round % 2 ? second : windows.Child, nullptr, false);
+    ValidateRect(round % 2 ? second : windows.Child, nullptr);
+  }
+  EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  EXPECT_FALSE(GetUpdateRect(second, nullptr, false));
 }
 
 }  // namespace
