@@ -2,12 +2,20 @@
 
 #include <unordered_set>
 
+#include "platform/windows/Painting.h"
+
 TInspectorUpdate::TInspectorUpdate(TObjInspector* AInspector) : FInspector(AInspector) {
   if (FInspector) FInspector->BeginUpdate();
 }
 
 TInspectorUpdate::~TInspectorUpdate() {
   if (FInspector) FInspector->EndUpdate();
+}
+
+TWindowUpdateLock::TWindowUpdateLock(HWND Window) : FLocked(Window && LockWindowUpdate(Window)) {}
+
+TWindowUpdateLock::~TWindowUpdateLock() {
+  if (FLocked) LockWindowUpdate(nullptr);
 }
 
 void CollectLoaded(TComponent* Owner, int32_t FirstIndex, std::vector<TControl*>& Loaded,

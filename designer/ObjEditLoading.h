@@ -1,6 +1,6 @@
 #pragma once
-// What placing, paste and form load share: the inspector's update bracket
-// and the list of arrived items.
+// What placing, paste and form load share: the inspector's and the window's
+// update brackets and the list of arrived items.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,21 @@ class TInspectorUpdate {
 
  private:
   TObjInspector* FInspector;
+};
+
+// Stops a window repainting for a block (LockWindowUpdate) and lets it
+// repaint once, whole, however the block is left: a load that replaces
+// thousands of windows would otherwise mark the window dirty for each one
+// that goes or comes. Takes no lock while another window holds it.
+class TWindowUpdateLock {
+ public:
+  explicit TWindowUpdateLock(HWND Window);
+  ~TWindowUpdateLock();
+  TWindowUpdateLock(const TWindowUpdateLock&) = delete;
+  TWindowUpdateLock& operator=(const TWindowUpdateLock&) = delete;
+
+ private:
+  bool FLocked;
 };
 
 // Appends to Loaded, in arrival order, the items of Owner's components from

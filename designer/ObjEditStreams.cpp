@@ -55,6 +55,7 @@ void TObjectEditor::LoadFromStream(TStream* Stream) {
   try {
     {
       TInspectorUpdate Update(Inspector);
+      TWindowUpdateLock Lock(Form->HandleAllocated() ? Form->Handle() : nullptr);
       {
         // Last first; freeing a control frees the controls inside it, so the
         // count is read again each time.

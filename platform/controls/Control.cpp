@@ -242,7 +242,10 @@ void TControl::SetParentFont(bool value) {
 }
 
 void TControl::TakeParentFont() {
-  if (!FParent) return;
+  // A font that already is the parent's stays: assigning it again would tell
+  // this control and, through it, all its children of a change that changes
+  // nothing (every control of a loaded form takes its parent's font).
+  if (!FParent || FFont->SameAs(*FParent->Font())) return;
   FTakingParentFont = true;
   try {
     FFont->Assign(FParent->Font());

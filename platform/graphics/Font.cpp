@@ -31,6 +31,14 @@ void TFont::Assign(TPersistent* source) {
   inherited::Assign(source);
 }
 
+bool TFont::SameAs(const TFont& source) const {
+  const int32_t height = source.FPixelsPerInch == FPixelsPerInch
+                             ? source.FHeight
+                             : MulDivRound(source.FHeight, FPixelsPerInch, source.FPixelsPerInch);
+  return FCharset == source.FCharset && FColor == source.FColor && FName == source.FName &&
+         FPitch == source.FPitch && FStyle == source.FStyle && FHeight == height;
+}
+
 void TFont::SetCharset(TFontCharset value) {
   if (value == FCharset) return;
   FCharset = value;

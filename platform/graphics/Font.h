@@ -37,6 +37,8 @@ class TFont : public TGraphicsObject {
  public:
   TFont();
   void Assign(TPersistent* source) override;
+  // Whether assigning source would leave this font as it is.
+  bool SameAs(const TFont& source) const;
 
   TFontCharset Charset() const { return FCharset; }
   void SetCharset(TFontCharset value);

@@ -22,7 +22,22 @@ THandleTable<HDC, TDCRecord>& DCs() {
   return table;
 }
 
-std::vector<HWND> PaintPending;
+// Windows marked for painting, in the order they were marked. Clearing a mark
+// leaves its entry behind (a removal would scan the list, n² steps for a
+// form of n windows painted once each); an entry counts only while it is its
+// window's current mark, and stale entries are dropped in bulk.
+struct TPaintMark {
+  HWND Window;
+  uint64_t Mark;
+};
+std::vector<TPaintMark> PaintPending;
+uint64_t LastPaintMark = 0;
+size_t StalePaintMarks = 0;
+
+bool IsCurrentMark(const TPaintMark& entry) {
+  TWindowRecord* r = FindWindowRecord(entry.Window);
+  return r && r->PaintPending && r->PaintMark == entry.Mark;
+}
 HWND LockedWindow = nullptr;
 
 RECT ToRect(const QRect& r) { return Rect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height()); }
@@ -72,10 +87,11 @@ QPainter::CompositionMode CompositionFor(const TDCRecord& dc) {
 
 // keepDrawing: the DC goes on drawing afterwards, so its image is cleared.
 void HandOverLayerDrawing(TDCRecord& dc, bool keepDrawing) {
-  if (dc.Kind != TDCRecord::dcLayer) return;
+  // A DC that has not drawn yet has no image and nothing to hand over.
+  if (dc.Kind != TDCRecord::dcLayer || dc.Drawn.isNull()) return;
   QWidget* w = WidgetOf(dc.Window);
   const QRect drawn =
-      w ? CombineIntoXorLayer(w->window(), dc.Drawn, w->mapTo(w->window(), QPoint(0, 0)), dc.Rop)
+      w ? CombineIntoXorLayer(w->window(), dc.Drawn, w->mapTo(w->window(), dc.ImageOffset), dc.Rop)
         : dc.Drawn.rect();
   if (!keepDrawing || drawn.isEmpty()) return;
   // Start the next drawing on a clear image, with the painter's state kept.
@@ -96,51 +112,67 @@ HDC LayerDC(HWND hwnd, bool client) {
   if (!w) return nullptr;
   HDC dc = AddDC(TDCRecord::dcLayer, hwnd);
   TDCRecord* r = FindDC(dc);
-  r->Drawn = QImage(w->size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-  r->Drawn.fill(Qt::transparent);
   r->ClientOffset = client ? ClientOffset(w) : QPoint();
   r->BaseClip = QRegion(client ? ClientArea(w) : w->rect());
-  r->Painter.begin(&r->Drawn);
-  ApplyDCState(*r);
   return dc;
 }
 
-// The painter's state, kept while a native widget paints with its own.
-struct TPainterState {
-  explicit TPainterState(const QPainter& p)
-      : Pen(p.pen()), Brush(p.brush()), Font(p.font()), Background(p.background()),
-        BackgroundMode(p.backgroundMode()), Hints(p.renderHints()) {}
-  void Restore(QPainter& p) const {
-    p.setPen(Pen);
-    p.setBrush(Brush);
-    p.setFont(Font);
-    p.setBackground(Background);
-    p.setBackgroundMode(BackgroundMode);
-    p.setRenderHints(Hints);
+// The part of the window a layer DC's image must cover to hold all that its
+// clipping lets through; at least a pixel, so that a painter can start.
+QRect LayerArea(const TDCRecord& dc) {
+  QRect area = EffectiveClip(dc).boundingRect();
+  return area.isEmpty() ? QRect(dc.ImageOffset, QSize(1, 1)) : area;
+}
+
+// Starts (or restarts) the layer DC's painter on an image of area, keeping
+// what was drawn and the painter's state.
+void StartLayerImage(TDCRecord& dc, const QRect& area) {
+  QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  std::optional<TPainterState> state;
+  if (dc.Painter.isActive()) {
+    state.emplace(dc.Painter);
+    dc.Painter.end();
+    QPainter copy(&image);
+    copy.setCompositionMode(QPainter::CompositionMode_Source);
+    copy.drawImage(dc.ImageOffset - area.topLeft(), dc.Drawn);
   }
-  QPen Pen;
-  QBrush Brush;
-  QFont Font;
-  QBrush Background;
-  Qt::BGMode BackgroundMode;
-  QPainter::RenderHints Hints;
-};
+  dc.Drawn = std::move(image);
+  dc.ImageOffset = area.topLeft();
+  dc.Painter.begin(&dc.Drawn);
+  if (state) state->Restore(dc.Painter);
+  ApplyDCState(dc);
+}
+
 
 }  // namespace
 
 TDCRecord* FindDC(HDC dc) { return DCs().Find(dc); }
 
+TDCRecord* FindDrawingDC(HDC dc) {
+  TDCRecord* r = FindDC(dc);
+  if (r && r->Kind == TDCRecord::dcLayer && !r->Painter.isActive()) StartLayerImage(*r, LayerArea(*r));
+  return r;
+}
+
 void ApplyDCState(TDCRecord& dc) {
   if (!dc.Painter.isActive()) return;
+  // A layer DC whose clipping grew past its image gets a larger one (which
+  // applies the state again).
+  if (dc.Kind == TDCRecord::dcLayer) {
+    const QRect image(dc.ImageOffset, dc.Drawn.size());
+    const QRect needed = LayerArea(dc);
+    if (!image.contains(needed)) return StartLayerImage(dc, image | needed);
+  }
   dc.Painter.resetTransform();
-  dc.Painter.setClipRegion(EffectiveClip(dc));
-  QPoint origin = DeviceOrigin(dc);
+  dc.Painter.setClipRegion(EffectiveClip(dc).translated(-dc.ImageOffset));
+  QPoint origin = DeviceOrigin(dc) - dc.ImageOffset;
   dc.Painter.setTransform(QTransform::fromTranslate(origin.x(), origin.y()));
   dc.Painter.setCompositionMode(CompositionFor(dc));
 }
 
 QPainter* DCPainter(HDC dc) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   return r ? &r->Painter : nullptr;
 }
 
@@ -274,18 +306,26 @@ void MarkPaintPending(HWND hwnd, bool erase) {
   r->ErasePending = r->ErasePending || erase;
   if (!r->PaintPending) {
     r->PaintPending = true;
-    PaintPending.push_back(hwnd);
+    r->PaintMark = ++LastPaintMark;
+    PaintPending.push_back({hwnd, r->PaintMark});
   }
 }
 
 void ClearPaintPending(HWND hwnd) {
-  if (TWindowRecord* r = FindWindowRecord(hwnd)) r->PaintPending = r->ErasePending = false;
-  PaintPending.erase(std::remove(PaintPending.begin(), PaintPending.end(), hwnd), PaintPending.end());
+  TWindowRecord* r = FindWindowRecord(hwnd);
+  if (!r) return;  // its entry is stale now
+  if (r->PaintPending) ++StalePaintMarks;
+  r->PaintPending = r->ErasePending = false;
+  if (StalePaintMarks > 64 && StalePaintMarks * 2 > PaintPending.size()) {
+    std::erase_if(PaintPending, [](const TPaintMark& entry) { return !IsCurrentMark(entry); });
+    StalePaintMarks = 0;
+  }
 }
 
 HWND FirstPaintPending(HWND filter) {
-  for (HWND h : PaintPending)
-    if (IsWindow(h) && (!filter || h == filter || IsChild(filter, h))) return h;
+  for (const TPaintMark& entry : PaintPending)
+    if (IsCurrentMark(entry) && (!filter || entry.Window == filter || IsChild(filter, entry.Window)))
+      return entry.Window;
   return nullptr;
 }
 
@@ -386,10 +426,9 @@ bool OffsetViewportOrgEx(HDC dc, int dx, int dy, POINT* old) {
 }
 
 int SaveDC(HDC dc) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return 0;
-  r->Saved.push_back({r->Origin, r->UserClip, r->Rop});
-  r->Painter.save();
+  r->Saved.push_back({r->Origin, r->UserClip, r->Rop, TPainterState(r->Painter)});
   return static_cast<int>(r->Saved.size());
 }
 
@@ -401,7 +440,7 @@ bool RestoreDC(HDC dc, int savedDC) {
   while (static_cast<int>(r->Saved.size()) >= level) {
     TDCRecord::TSaved s = r->Saved.back();
     r->Saved.pop_back();
-    r->Painter.restore();
+    s.Painter.Restore(r->Painter);
     r->Origin = s.Origin;
     r->UserClip = s.UserClip;
     r->Rop = s.Rop;
@@ -455,7 +494,7 @@ int SetROP2(HDC dc, int mode) {
   if (old == mode) return old;
   HandOverLayerDrawing(*r, true);  // what was drawn so far keeps its own mode
   r->Rop = mode;
-  r->Painter.setCompositionMode(CompositionFor(*r));
+  if (r->Painter.isActive()) r->Painter.setCompositionMode(CompositionFor(*r));
   return old;
 }
 
@@ -465,7 +504,7 @@ int GetROP2(HDC dc) {
 }
 
 COLORREF SetDCPenColor(HDC dc, COLORREF color) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return CLR_INVALID;
   QPen pen = r->Painter.pen();
   COLORREF old = ToColorRef(pen.color());
@@ -475,7 +514,7 @@ COLORREF SetDCPenColor(HDC dc, COLORREF color) {
 }
 
 COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return CLR_INVALID;
   COLORREF old = ToColorRef(r->Painter.brush().color());
   r->Painter.setBrush(ToQColor(color));
@@ -483,7 +522,7 @@ COLORREF SetDCBrushColor(HDC dc, COLORREF color) {
 }
 
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return CLR_INVALID;
   r->Painter.fillRect(QRect(x, y, 1, 1), ToQColor(color));
   return color;
@@ -498,7 +537,7 @@ bool MoveToEx(HDC dc, int x, int y, POINT* old) {
 }
 
 bool LineTo(HDC dc, int x, int y) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return false;
   QPoint from = r->CurrentPos;
   QPoint to(x, y);
@@ -509,7 +548,7 @@ bool LineTo(HDC dc, int x, int y) {
 }
 
 bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return false;
   if (right - left < 1 || bottom - top < 1) return true;
   r->Painter.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
@@ -517,7 +556,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
 }
 
 bool PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
-  TDCRecord* r = FindDC(dc);
+  TDCRecord* r = FindDrawingDC(dc);
   if (!r) return false;
   QRect area(x, y, width, height);
   QColor brush = r->Painter.brush().color();

@@ -45,6 +45,9 @@ struct TWindowRecord {
   bool Positioning = false;
   bool PaintPending = false;
   bool ErasePending = false;
+  // Which entry of the pending-paint list stands for this window's pending
+  // paint (earlier entries of it are left behind, to be skipped).
+  uint64_t PaintMark = 0;
   QMetaObject::Connection DestroyedConnection;
   // The non-client area inside the widget: a top-level window's menu bar
   // along its top (SetWindowMenuBar). The client area starts below it, so

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
@@ -13,6 +14,7 @@
 
 #include "platform/classes/Strings.h"
 #include "platform/controls/ControlPublishing.h"
+#include "platform/controls/stdctrls/ItemTexts.h"
 #include "platform/controls/stdctrls/NativeLook.h"
 #include "platform/windows/QtWindows.h"
 
@@ -50,7 +52,23 @@ class QControlComboBox : public QComboBox {
     setCompleter(nullptr);
   }
 
+ protected:
+  // Qt answers a font change by building the drop-down list only to give it
+  // the font, which made every box's first font (at creation) build one. A
+  // list that does not exist yet takes the box's font when it is built, so
+  // until then the box answers the change as any widget does.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange && !HasDropDownList()) {
+      QWidget::changeEvent(event);
+      return;
+    }
+    QComboBox::changeEvent(event);
+  }
+
  private:
+  // The drop-down list's frame is the box's only frame child.
+  bool HasDropDownList() const { return findChild<QFrame*>(QString(), Qt::FindDirectChildrenOnly) != nullptr; }
+
   TComboBox* FControl;
   bool FListPrepared = false;
 };
@@ -123,7 +141,7 @@ void TComboBox::FillWindow() {
   QString edit = combo->currentText();
   QSignalBlocker block(combo);
   combo->clear();
-  for (int32_t i = 0; i < FItems->Count(); ++i) combo->addItem(QString::fromStdString(FItems->Strings(i)));
+  combo->addItems(ItemTexts(*FItems));
   combo->setCurrentIndex(FItemIndex);
   if (Editable() && FItemIndex < 0) combo->setEditText(edit);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/classes/Strings.h"
 #include "platform/controls/ControlPublishing.h"
+#include "platform/controls/stdctrls/ItemTexts.h"
 #include "platform/controls/stdctrls/NativeLook.h"
 #include "platform/core/Exceptions.h"
 #include "platform/graphics/Canvas.h"
@@ -117,7 +118,7 @@ void TListBox::FillWindow() {
   if (!list) return;
   QSignalBlocker block(list);
   list->clear();
-  for (int32_t i = 0; i < FItems->Count(); ++i) list->addItem(QString::fromStdString(FItems->Strings(i)));
+  list->addItems(ItemTexts(*FItems));
   for (size_t i = 0; i < FSelected.size() && i < static_cast<size_t>(list->count()); ++i)
     list->item(static_cast<int>(i))->setSelected(FSelected[i]);
   if (FItemIndex >= 0 && FItemIndex < list->count())

@@ -8,7 +8,12 @@
 
 void ApplyNativeLook(QWidget* widget, const TControl* control, TNativeColorRole role) {
   if (!widget) return;
-  widget->setFont(FontToQFont(*control->Font()));
+  // Set only when it differs from what the widget was given before: a
+  // colour change leaves the font alone, and a font the widget never had set
+  // is always set, so that it stays its own and does not follow Qt's
+  // inheritance from the parent window.
+  const QFont font = FontToQFont(*control->Font());
+  if (!widget->testAttribute(Qt::WA_SetFont) || widget->font() != font) widget->setFont(font);
   QPalette palette = widget->palette();
   QColor text = ColorToQColor(control->Font()->Color());
   if (text.isValid()) {
@@ -24,5 +29,5 @@ void ApplyNativeLook(QWidget* widget, const TControl* control, TNativeColorRole 
                                                                                       : QPalette::Window;
     palette.setColor(qtRole, back);
   }
-  widget->setPalette(palette);
+  if (!widget->testAttribute(Qt::WA_SetPalette) || widget->palette() != palette) widget->setPalette(palette);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <functional>
+#include <vector>
 
 #include "GraphicsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
@@ -98,6 +100,33 @@ TEST(Font, ChangesAreAnnouncedOncePerRealChange) {
   EXPECT_EQ(changes, 3);
   EXPECT_EQ(f.Name(), DefaultFontName);
   EXPECT_TRUE(f.Style().Empty());
+}
+
+TEST(Font, IsTheSameAsAnotherExactlyWhenAssigningItWouldChangeNothing) {
+  struct TCase {
+    const char* Change;
+    std::function<void(TFont&)> Apply;
+    bool Same;
+  };
+  const std::vector<TCase> cases = {
+      {"nothing", [](TFont&) {}, true},
+      {"charset", [](TFont& f) { f.SetCharset(ANSI_CHARSET); }, false},
+      {"colour", [](TFont& f) { f.SetColor(clRed); }, false},
+      {"height", [](TFont& f) { f.SetHeight(-12); }, false},
+      {"name", [](TFont& f) { f.SetName("Arial"); }, false},
+      {"pitch", [](TFont& f) { f.SetPitch(fpFixed); }, false},
+      {"style", [](TFont& f) { f.SetStyle(TFontStyles{fsItalic}); }, false},
+      // The same size in points at another resolution is what Assign gives.
+      {"resolution", [](TFont& f) { f.SetPixelsPerInch(192); f.SetHeight(-22); }, true},
+      {"resolution and size", [](TFont& f) { f.SetPixelsPerInch(192); f.SetHeight(-24); }, false},
+  };
+  for (const TCase& c : cases) {
+    TFont font, source;
+    c.Apply(source);
+    EXPECT_EQ(font.SameAs(source), c.Same) << c.Change;
+    font.Assign(&source);
+    EXPECT_TRUE(font.SameAs(source)) << c.Change << ", once assigned";
+  }
 }
 
 TEST(Font, DrawsWithAnInstalledFamilyButKeepsItsName) {

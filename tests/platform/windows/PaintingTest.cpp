@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <vector>
 
 #include "WindowsTestSupport.h"
+#include "platform/windows/DeviceContext.h"
 #include "platform/windows/QtWindows.h"
 
 namespace {
@@ -67,6 +69,70 @@ TEST(Painting, XorDrawingTwiceErasesWithoutRepaintingTheWindow) {
   ReleaseDC(windows.Child, dc);
   QApplication::processEvents();
   EXPECT_EQ(CountReceived(WM_PAINT), 0);
+}
+
+// A DC outside painting holds an image only once it draws, only as large as
+// its clipping lets it draw, and grows it when the clipping grows: what it
+// draws lands at the same place on the window either way.
+TEST(Painting, ADCsImageIsMadeAtItsFirstDrawingAndCoversItsClipping) {
+  TTestWindows windows;
+  HDC idle = GetDC(windows.Top);
+  ASSERT_NE(FindDC(idle), nullptr);
+  EXPECT_TRUE(FindDC(idle)->Drawn.isNull()) << "a DC that has not drawn has no image";
+  EXPECT_EQ(ReleaseDC(windows.Top, idle), 1);
+
+  HDC dc = GetDC(windows.Top);
+  OffsetViewportOrgEx(dc, 40, 50, nullptr);
+  IntersectClipRect(dc, 0, 0, 10, 10);
+  SetROP2(dc, R2_NOT);
+  Rectangle(dc, 0, 0, 10, 10);
+  EXPECT_EQ(FindDC(dc)->Drawn.size(), QSize(10, 10));
+  // Wider clipping afterwards: the image grows and keeps the first drawing.
+  SelectClipRgn(dc, nullptr);
+  Rectangle(dc, 60, 0, 70, 10);
+  EXPECT_EQ(FindDC(dc)->Drawn.size(), QSize(200, 150));
+  // SaveDC and RestoreDC keep the painter's state across the new image.
+  int saved = SaveDC(dc);
+  SetDCPenColor(dc, RGB(255, 0, 0));
+  RestoreDC(dc, saved);
+  EXPECT_EQ(SetDCPenColor(dc, RGB(0, 0, 0)), RGB(0, 0, 0));
+  ReleaseDC(windows.Top, dc);
+  QApplication::processEvents();
+
+  QImage layer = WindowXorLayer(windows.Top);
+  struct TPoint {
+    int X, Y;
+    bool Drawn;
+  };
+  for (TPoint at : {TPoint{40, 50, true}, TPoint{49, 59, true}, TPoint{45, 55, false}, TPoint{39, 49, false},
+                    TPoint{100, 50, true}, TPoint{109, 59, true}, TPoint{105, 55, false}, TPoint{110, 50, false}})
+    EXPECT_EQ(layer.pixel(at.X, at.Y) & 0xFFFFFF, at.Drawn ? 0xFFFFFFu : 0u) << at.X << "," << at.Y;
+}
+
+// PeekMessage answers WM_PAINT for the windows marked for painting in the
+// order they were marked; a window validated and marked again comes last.
+TEST(Painting, PendingPaintsComeInTheOrderTheWindowsWereMarked) {
+  TTestWindows windows;
+  HWND second = CreateWindowEx(0, RecordingClass, "Second", WS_CHILD | WS_VISIBLE, 80, 30, 50, 40,
+                               windows.Top, nullptr, nullptr, nullptr);
+  QApplication::processEvents();
+  MSG msg;
+  while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+  }
+  InvalidateRect(windows.Child, nullptr, false);
+  InvalidateRect(second, nullptr, false);
+  ValidateRect(windows.Child, nullptr);
+  InvalidateRect(windows.Child, nullptr, false);
+  std::vector<HWND> order;
+  while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) order.push_back(msg.hwnd);
+  EXPECT_EQ(order, (std::vector<HWND>{second, windows.Child}));
+  // Many windows marked and cleared leave none behind.
+  for (int round = 0; round < 200; ++round) {
+    InvalidateRect(round % 2 ? second : windows.Child, nullptr, false);
+    ValidateRect(round % 2 ? second : windows.Child, nullptr);
+  }
+  EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+  EXPECT_FALSE(GetUpdateRect(second, nullptr, false));
 }
 
 }  // namespace
