@@ -9,6 +9,7 @@
 
 #include "ControlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "tests/support/FormTextReading.h"
 #include "platform/controls/Frame.h"
 #include "platform/core/Streams.h"
 
@@ -50,17 +51,7 @@ end
 TEST(Frame, AnInlineFrameHoldsTheFormsObjectsAndStreamsThemBackTextAndBinary) {
   for (bool binary : {false, true}) {
     auto* form = new TForm(nullptr);
-    if (binary) {
-      auto* source = new TForm(nullptr);
-      TextToComponent(FormWithFrame, source);
-      TMemoryStream stream;
-      WriteComponent(stream, source);
-      source->Free();
-      stream.SetPosition(0);
-      ReadComponent(stream, form);
-    } else {
-      TextToComponent(FormWithFrame, form);
-    }
+    ReadFormText(FormWithFrame, form, binary);
     auto* frame = ObjectAs<TFrame>(form->FindComponent("Frame1"));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->ComponentState().Contains(csInline));

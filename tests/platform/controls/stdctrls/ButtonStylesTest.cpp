@@ -9,6 +9,7 @@
 
 #include "StdCtrlsTestSupport.h"
 #include "platform/classes/ComponentStreams.h"
+#include "tests/support/FormTextReading.h"
 #include "platform/controls/imglist/ImageList.h"
 #include "platform/controls/imglist/ImgListUnit.h"
 #include "platform/controls/menus/Menus.h"
@@ -153,17 +154,7 @@ end
 )";
   for (bool binary : {false, true}) {
     auto* form = new TForm(nullptr);
-    if (binary) {
-      auto* source = new TForm(nullptr);
-      TextToComponent(text, source);
-      TMemoryStream stream;
-      WriteComponent(stream, source);
-      source->Free();
-      stream.SetPosition(0);
-      ReadComponent(stream, form);
-    } else {
-      TextToComponent(text, form);
-    }
+    ReadFormText(text, form, binary);
     auto* button = ObjectAs<TButton>(form->FindComponent("Export"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->Style(), bsSplitButton);
