@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sources, DeclaredAncestor,
     testing::Values(TDeclarationCase{"type TChildForm = class(TBaseForm)", "TBaseForm"},
                     TDeclarationCase{"type\n  tchildform=CLASS(\n  TBaseForm, IThing)\n", "TBaseForm"},
-                    TDeclarationCase{"TChildForm = class(Vcl.Forms.TForm)", "TForm"},
+                    TDeclarationCase{"TChildForm = class(Toolkit.Forms.TForm)", "TForm"},
                     TDeclarationCase{"// TChildForm = class(TNo)\n{ TChildForm = class(TNo) }\n"
                                      "(* TChildForm = class(TNo) *) s := 'TChildForm = class(TNo)';",
                                      ""},
