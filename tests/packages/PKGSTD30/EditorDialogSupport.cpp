@@ -12,30 +12,12 @@
 #include "platform/controls/stdctrls/Button.h"
 #include "platform/controls/stdctrls/ListBox.h"
 #include "platform/windows/QtWindows.h"
+#include "tests/support/QtTestEnvironment.h"
 
 namespace {
 
-// The dialogs are real windows: one application for the whole run.
-class TQtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_packages_PKGSTD30";
-    static char* argv[] = {name, nullptr};
-    App = new QApplication(argc, argv);
-    InitializeControls();
-  }
-  void TearDown() override {
-    FinalizeControls();
-    delete App;
-  }
-
- private:
-  QApplication* App = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(
+    new TQtTestEnvironment("test_packages_PKGSTD30", [] { InitializeControls(); }, [] { FinalizeControls(); }));
 
 }  // namespace
 

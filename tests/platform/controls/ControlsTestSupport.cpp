@@ -8,30 +8,18 @@
 #include "platform/controls/DragDrop.h"
 #include "platform/graphics/QtGraphics.h"
 #include "platform/windows/QtWindows.h"
+#include "tests/support/QtTestEnvironment.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_platform_controls";
-    static char* argv[] = {name, nullptr};
-    App = new QApplication(argc, argv);
-    InitializeControls();
-    RegisterClasses({TTestShape::StaticClass(), TTestPanel::StaticClass()});
-  }
-  void TearDown() override {
-    FinalizeControls();
-    delete App;
-  }
-
- private:
-  QApplication* App = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(
+    new TQtTestEnvironment(
+        "test_platform_controls",
+        [] {
+          InitializeControls();
+          RegisterClasses({TTestShape::StaticClass(), TTestPanel::StaticClass()});
+        },
+        [] { FinalizeControls(); }));
 
 }  // namespace
 

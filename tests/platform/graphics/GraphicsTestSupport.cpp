@@ -10,28 +10,11 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GraphicsUnit.h"
 #include "platform/graphics/QtGraphics.h"
+#include "tests/support/QtTestEnvironment.h"
 
 namespace {
-class TQtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_platform_graphics";
-    static char* argv[] = {name, nullptr};
-    App = new QApplication(argc, argv);
-    InitializeGraphics();
-  }
-  void TearDown() override {
-    FinalizeGraphics();
-    delete App;
-  }
-
- private:
-  QApplication* App = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const Environment =
-    ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment = ::testing::AddGlobalTestEnvironment(
+    new TQtTestEnvironment("test_platform_graphics", [] { InitializeGraphics(); }, [] { FinalizeGraphics(); }));
 }  // namespace
 
 void MakeBitmap(TBitmap& bitmap, int width, int height, TColor fill) {

@@ -3,29 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/windows/QtWindows.h"
+#include "tests/support/QtTestEnvironment.h"
 
 namespace {
 
-class TQtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test_platform_windows";
-    static char* argv[] = {name, nullptr};
-    App = new QApplication(argc, argv);
-    WNDCLASS cls;
-    cls.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-      Received().push_back({h, m, w, l});
-      return RecordingBehaviour ? RecordingBehaviour(h, m, w, l) : DefWindowProc(h, m, w, l);
-    };
-    cls.lpszClassName = RecordingClass;
-    RegisterClass(&cls);
-  }
-  void TearDown() override { delete App; }
-  QApplication* App = nullptr;
-};
-
-const auto* const Environment = ::testing::AddGlobalTestEnvironment(new TQtEnvironment);
+[[maybe_unused]] ::testing::Environment* const Environment =
+    ::testing::AddGlobalTestEnvironment(new TQtTestEnvironment("test_platform_windows", [] {
+      WNDCLASS cls;
+      cls.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        Received().push_back({h, m, w, l});
+        return RecordingBehaviour ? RecordingBehaviour(h, m, w, l) : DefWindowProc(h, m, w, l);
+      };
+      cls.lpszClassName = RecordingClass;
+      RegisterClass(&cls);
+    }));
 
 }  // namespace
 
