@@ -51,6 +51,8 @@ class TCustomActionList : public TComponent {
   void SetChildOrder(TComponent* child, int32_t order) override;
 
  protected:
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TCustomActionList;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

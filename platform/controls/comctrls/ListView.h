@@ -91,6 +91,8 @@ class TListView : public TWinControl {
   QWidget* CreateNativeWidget(const TCreateParams& params, QWidget* parent) override;
   void CreateWnd() override;
   void DestroyWnd() override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TListView;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

@@ -71,6 +71,8 @@ class TToolBar : public TCustomControl {
   void Paint() override;
   void Resize() override;
   void Loaded() override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TToolBar;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

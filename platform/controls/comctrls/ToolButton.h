@@ -64,6 +64,8 @@ class TToolButton : public TGraphicControl {
   void Paint() override;
   void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TToolButton;
   void Notification(TComponent* component, TOperation operation) override;
   void CMMouseEnter(TMessage& message);
   void CMMouseLeave(TMessage& message);

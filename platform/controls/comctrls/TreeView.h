@@ -65,6 +65,8 @@ class TTreeView : public TWinControl {
   QWidget* CreateNativeWidget(const TCreateParams& params, QWidget* parent) override;
   void CreateWnd() override;
   void DestroyWnd() override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TTreeView;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

@@ -80,6 +80,8 @@ class TUpDown : public TCustomControl {
   void WMTimer(TMessage& message);
   void KeyDown(WORD& key, TShiftState shift) override;
   void Loaded() override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TUpDown;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

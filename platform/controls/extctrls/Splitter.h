@@ -43,6 +43,8 @@ class TSplitter : public TGraphicControl {
   void MouseDown(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
   void MouseMove(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TSplitter;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

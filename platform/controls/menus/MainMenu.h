@@ -37,6 +37,8 @@ class TMainMenu : public TMenu {
   static void Publish(TPublisher<TMainMenu>& p);
 
  protected:
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TMainMenu;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

@@ -51,6 +51,8 @@ class TMenu : public TComponent {
   static void Publish(TPublisher<TMenu>& p);
 
  protected:
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TMenu;
   void Notification(TComponent* component, TOperation operation) override;
   // The window that hears WM_ENTERMENULOOP and WM_EXITMENULOOP: the nearest
   // windowed owner, else fallback's form, else the application's window.

@@ -52,6 +52,8 @@ class TPopupMenu : public TMenu {
   static void Publish(TPublisher<TPopupMenu>& p);
 
  protected:
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TPopupMenu;
   void Notification(TComponent* component, TOperation operation) override;
   virtual void DoPopup();
 

@@ -30,6 +30,8 @@ class TSpinButton : public TCustomControl {
   void MouseMove(TShiftState shift, int32_t x, int32_t y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int32_t x, int32_t y) override;
   void KeyDown(WORD& key, TShiftState shift) override;
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TSpinButton;
   void Notification(TComponent* component, TOperation operation) override;
   void WMTimer(TMessage& message);
 

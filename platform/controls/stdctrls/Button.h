@@ -56,6 +56,8 @@ class TButton : public TWinControl {
   void CMDialogChar(TMessage& message);
   // Font or colour changed: the native button shows them.
   void CMLookChanged(TMessage& message);
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TButton;
   void Notification(TComponent* component, TOperation operation) override;
 
  private:

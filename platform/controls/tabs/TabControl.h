@@ -82,6 +82,8 @@ class TCustomTabControl : public TCustomControl {
   // The picture of Images a tab shows: the tab's own index here; a page's
   // ImageIndex in a page control. -1 for none.
   virtual int32_t GetImageIndex(int32_t tabIndex) const { return tabIndex; }
+  // Acts only on the components it asked to hear of with FreeNotification.
+  using TPartnerNotification = TCustomTabControl;
   void Notification(TComponent* component, TOperation operation) override;
   // Rebuilds the tab bar from GetTabCaptions and the tab index.
   void UpdateTabs();
