@@ -71,12 +71,19 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
   rect.Bottom -= FPadding->Bottom();
   int32_t clientWidth = ClientWidth();
   int32_t clientHeight = ClientHeight();
-  for (int32_t i = 0; i < ControlCount(); ++i) Controls(i)->Anchor(clientWidth, clientHeight);
+  // One pass over the children: most have no alignment, and a form of many
+  // children realigns once for each child that finishes loading.
+  std::vector<TControl*> aligned;
+  for (int32_t i = 0; i < ControlCount(); ++i) {
+    TControl* c = Controls(i);
+    c->Anchor(clientWidth, clientHeight);
+    if (c->Align() != alNone) aligned.push_back(c);
+  }
+  if (aligned.empty() && (!control || control->Align() == alNone)) return;
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
     std::vector<TControl*> list;
     if (control && TakesPart(control, align)) list.push_back(control);
-    for (int32_t i = 0; i < ControlCount(); ++i) {
-      TControl* c = Controls(i);
+    for (TControl* c : aligned) {
       if (c == control || !TakesPart(c, align)) continue;
       size_t j = 0;
       while (j < list.size() && !ComesBefore(c, list[j], align)) ++j;
