@@ -3,9 +3,11 @@
 // one process-wide counter, so no value is given out twice (across all kinds)
 // while the process runs, and a stale handle simply finds nothing.
 
+#include <algorithm>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 // The next handle value; starts high enough that the special window values
 // (HWND_BOTTOM = 1, HWND_TOPMOST = -1 ...) are never handles.
@@ -30,12 +32,21 @@ class THandleTable {
     FItems.erase(it);
     return item;
   }
-  // Items in creation order.
+  // Items in creation order (handle values only grow). An item removed by f
+  // before its turn is passed over.
   template <typename F>
   void ForEach(F&& f) const {
-    for (const auto& [value, item] : FItems) f(reinterpret_cast<H>(value), *item);
+    std::vector<uintptr_t> values;
+    values.reserve(FItems.size());
+    for (const auto& entry : FItems) values.push_back(entry.first);
+    std::sort(values.begin(), values.end());
+    for (uintptr_t value : values) {
+      auto it = FItems.find(value);
+      if (it != FItems.end()) f(reinterpret_cast<H>(value), *it->second);
+    }
   }
 
  private:
-  std::map<uintptr_t, std::unique_ptr<T>> FItems;
+  // Hashed: every message, paint and lookup of a window goes through Find.
+  std::unordered_map<uintptr_t, std::unique_ptr<T>> FItems;
 };
