@@ -110,6 +110,9 @@ QWidget* TWinControl::CreateNativeWidget(const TCreateParams&, QWidget*) { retur
 
 void TWinControl::DestroyHandle() {
   if (!FHandle) return;
+  // The children's windows go first. Meanwhile this window does not redraw,
+  // so each child leaving it does not mark its place for a repaint.
+  if (!FWinControls.empty()) SendMessage(FHandle, WM_SETREDRAW, 0, 0);
   for (TWinControl* child : FWinControls) child->DestroyHandle();
   DestroyWnd();
 }

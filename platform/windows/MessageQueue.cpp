@@ -237,6 +237,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETTEXTLENGTH: return static_cast<LRESULT>(r->Text.size());
     case WM_PAINT: PaintWindowNatively(hwnd, reinterpret_cast<HDC>(wParam)); return 0;
     case WM_ERASEBKGND: return 1;  // Qt has filled the background already
+    case WM_SETREDRAW: SetWindowRedraw(hwnd, wParam != 0); return 0;
     case WM_WINDOWPOSCHANGING: ApplyMinMaxInfo(hwnd, reinterpret_cast<WINDOWPOS*>(lParam)); return 0;
     case WM_WINDOWPOSCHANGED: SendMoveAndSize(hwnd, reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
     case WM_SETCURSOR: return DefaultSetCursor(hwnd, wParam, lParam);

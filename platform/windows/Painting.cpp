@@ -390,6 +390,11 @@ bool RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
   return true;
 }
 
+void SetWindowRedraw(HWND hwnd, bool redraw) {
+  if (redraw && hwnd == LockedWindow) return;
+  if (QWidget* w = WidgetOf(hwnd)) w->setUpdatesEnabled(redraw);
+}
+
 bool LockWindowUpdate(HWND hwnd) {
   if (hwnd) {
     if (LockedWindow && LockedWindow != hwnd) return false;

@@ -54,6 +54,9 @@ HWND FirstPaintPending(HWND filter);
 void ForgetWindowCapture(HWND hwnd);
 void ForgetWindowTimers(HWND hwnd);
 void ForgetWindowPaint(HWND hwnd);
+// WM_SETREDRAW's default: the window stops or starts repainting; a window
+// locked by LockWindowUpdate starts again only when the lock is released.
+void SetWindowRedraw(HWND hwnd, bool redraw);
 
 // The time stamp of the message being handled.
 void SetMessageTime(DWORD time);

@@ -135,4 +135,29 @@ TEST(Painting, PendingPaintsComeInTheOrderTheWindowsWereMarked) {
   EXPECT_FALSE(GetUpdateRect(second, nullptr, false));
 }
 
+TEST(Painting, RedrawOffStopsPaintingTheWindowAndItsChildrenUntilItIsOnAgain) {
+  TTestWindows windows;
+  QApplication::processEvents();
+  SendMessage(windows.Top, WM_SETREDRAW, 0, 0);
+  EXPECT_FALSE(WindowWidget(windows.Top)->updatesEnabled());
+  EXPECT_FALSE(WindowWidget(windows.Child)->updatesEnabled());
+  Received().clear();
+  InvalidateRect(windows.Child, nullptr, true);
+  QApplication::processEvents();
+  EXPECT_EQ(CountReceived(WM_PAINT, windows.Child), 0);
+
+  SendMessage(windows.Top, WM_SETREDRAW, 1, 0);
+  EXPECT_TRUE(WindowWidget(windows.Child)->updatesEnabled());
+  InvalidateRect(windows.Child, nullptr, true);
+  QApplication::processEvents();
+  EXPECT_GE(CountReceived(WM_PAINT, windows.Child), 1);
+
+  // A window locked by LockWindowUpdate starts again only with the lock's release.
+  ASSERT_TRUE(LockWindowUpdate(windows.Top));
+  SendMessage(windows.Top, WM_SETREDRAW, 1, 0);
+  EXPECT_FALSE(WindowWidget(windows.Top)->updatesEnabled());
+  LockWindowUpdate(nullptr);
+  EXPECT_TRUE(WindowWidget(windows.Top)->updatesEnabled());
+}
+
 }  // namespace
