@@ -2,7 +2,8 @@
 // a form, and Qt's QUiLoader building the same widgets from the equivalent .ui
 // file. Times read, read+show and free for each, the designer's LoadFromFile of
 // the same form, and (in child processes) the peak memory each way needs, then
-// prints every figure as a ratio ours/Qt's.
+// prints every figure as a ratio ours/Qt's. The same widgets made by plain Qt
+// calls, with no file, give the floor that no reader of the form can go below.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -11,6 +12,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QUiLoader>
 #include <QWidget>
 #include <ctime>
@@ -120,6 +128,63 @@ struct TQts {
   }
 };
 
+// The floor: the same widgets made by plain calls, no file read at all. What
+// creating and showing them costs Qt itself, whoever reads the form.
+struct TQtDirect {
+  QWidget* Form = nullptr;
+  void Read(int panels) {
+    using namespace large_form;
+    Form = new QWidget();
+    Form->setGeometry(20, 20, 1000, 800);
+    Form->setWindowTitle("Large form");
+    const QStringList items{"One", "Two", "Three"};
+    int number = 0;
+    for (int p = 0; p < panels; ++p) {
+      auto* panel = new QFrame(Form);
+      TPlace at = PanelPlace(p);
+      panel->setGeometry(at.Left, at.Top, at.Width, at.Height);
+      panel->setFrameShape(QFrame::Panel);
+      panel->setFrameShadow(QFrame::Raised);
+      for (int slot = 0; slot < 9; ++slot, ++number) {
+        TKind kind = KindOf(number);
+        QString name = QString::number(number + 1);
+        QWidget* made = nullptr;
+        switch (kind) {
+          case kButton: made = new QPushButton("Button" + name, panel); break;
+          case kLabel: made = new QLabel("Label" + name, panel); break;
+          case kEdit: made = new QLineEdit("Edit" + name, panel); break;
+          case kCheckBox: made = new QCheckBox("CheckBox" + name, panel); break;
+          case kListBox: {
+            auto* list = new QListWidget(panel);
+            list->addItems(items);
+            made = list;
+            break;
+          }
+          case kComboBox: {
+            auto* combo = new QComboBox(panel);
+            combo->setEditable(true);
+            combo->addItems(items);
+            combo->setCurrentText("ComboBox" + name);
+            made = combo;
+            break;
+          }
+        }
+        TPlace place = ControlPlace(slot);
+        made->setGeometry(place.Left, place.Top, place.Width, kind == kListBox ? place.Height : 21);
+      }
+    }
+  }
+  void Show() {
+    Form->show();
+    QApplication::processEvents();
+  }
+  void Free() {
+    delete Form;
+    Form = nullptr;
+    QApplication::processEvents();
+  }
+};
+
 // Phases are timed in the CPU time of this thread (Qt builds and paints the
 // widgets offscreen on it), so that a machine shared with other work does not
 // skew one side against the other.
@@ -180,8 +245,10 @@ LARGE_FORM_BENCH(BM_Read, TOurs);
 LARGE_FORM_BENCH(BM_Read, TQts);
 LARGE_FORM_BENCH(BM_ReadShow, TOurs);
 LARGE_FORM_BENCH(BM_ReadShow, TQts);
+LARGE_FORM_BENCH(BM_ReadShow, TQtDirect);
 LARGE_FORM_BENCH(BM_Free, TOurs);
 LARGE_FORM_BENCH(BM_Free, TQts);
+LARGE_FORM_BENCH(BM_Free, TQtDirect);
 
 // The designer's LoadFromFile into a designed, shown form; each load first
 // frees the components of the previous one, as opening another file does.
@@ -197,6 +264,9 @@ void BM_DesignerLoadFromFile(benchmark::State& state) {
   form->Show();
   auto* designer = new TObjectEditor();
   designer->SetEditControl(form);
+  // Every timed load replaces a loaded form, the first one too.
+  designer->LoadFromFile(path.string());
+  QApplication::processEvents();
   for (auto _ : state) {
     auto start = TClock::now();
     designer->LoadFromFile(path.string());
@@ -280,14 +350,17 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 };
 
 void PrintRatios(const TRatioReporter& reporter) {
-  std::printf("\n%-10s %-6s %12s %12s %8s\n", "phase", "size", "ours", "Qt's", "ratio");
+  std::printf("\n%-10s %-6s %12s %12s %8s %14s\n", "phase", "size", "ours", "Qt's", "ratio", "Qt by calls");
   for (const char* phase : {"BM_Read", "BM_ReadShow", "BM_Free"})
     for (const char* size : {"1000", "5000"}) {
       auto ours = reporter.Times.find(std::string(phase) + "<TOurs>/" + size);
       auto qts = reporter.Times.find(std::string(phase) + "<TQts>/" + size);
+      auto direct = reporter.Times.find(std::string(phase) + "<TQtDirect>/" + size);
       if (ours == reporter.Times.end() || qts == reporter.Times.end()) continue;
-      std::printf("%-10s %-6s %9.1f ms %9.1f ms %7.2fx\n", phase + 3, size, ours->second, qts->second,
+      std::printf("%-10s %-6s %9.1f ms %9.1f ms %7.2fx", phase + 3, size, ours->second, qts->second,
                   ours->second / qts->second);
+      if (direct != reporter.Times.end()) std::printf(" %11.1f ms", direct->second);
+      std::printf("\n");
     }
   for (int components : {1000, 5000}) {
     long ours = PeakOf("ours", components), qts = PeakOf("qt", components);
