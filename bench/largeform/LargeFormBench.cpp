@@ -108,15 +108,9 @@ struct TOurs {
   }
 };
 
-struct TQts {
+// A form of Qt widgets, shown and freed as Qt's own programs do.
+struct TQtWidgetForm {
   QWidget* Form = nullptr;
-  void Read(int panels) {
-    QByteArray data = UiFile(panels);
-    QBuffer input(&data);
-    input.open(QIODevice::ReadOnly);
-    Form = Loader().load(&input);
-    if (!Form) std::fprintf(stderr, "QUiLoader: %s\n", qPrintable(Loader().errorString()));
-  }
   void Show() {
     Form->show();
     QApplication::processEvents();
@@ -128,10 +122,19 @@ struct TQts {
   }
 };
 
+struct TQts : TQtWidgetForm {
+  void Read(int panels) {
+    QByteArray data = UiFile(panels);
+    QBuffer input(&data);
+    input.open(QIODevice::ReadOnly);
+    Form = Loader().load(&input);
+    if (!Form) std::fprintf(stderr, "QUiLoader: %s\n", qPrintable(Loader().errorString()));
+  }
+};
+
 // The floor: the same widgets made by plain calls, no file read at all. What
 // creating and showing them costs Qt itself, whoever reads the form.
-struct TQtDirect {
-  QWidget* Form = nullptr;
+struct TQtDirect : TQtWidgetForm {
   void Read(int panels) {
     using namespace large_form;
     Form = new QWidget();
@@ -173,15 +176,6 @@ struct TQtDirect {
         made->setGeometry(place.Left, place.Top, place.Width, kind == kListBox ? place.Height : 21);
       }
     }
-  }
-  void Show() {
-    Form->show();
-    QApplication::processEvents();
-  }
-  void Free() {
-    delete Form;
-    Form = nullptr;
-    QApplication::processEvents();
   }
 };
 
