@@ -193,7 +193,7 @@ void TComponent::NotifyOwned(TComponent* component, TOperation operation) {
 }
 
 bool TComponent::MustHear() const {
-  if (!FComponents.empty() || FDesigner || !FFreeNotifies.empty()) return true;
+  if (!FComponents.empty() || FDesigner) return true;
   TClass cls = ClassType();
   return (cls->Facts() & cfHearsOwner) || !cls->Describes(*this);
 }
@@ -237,14 +237,17 @@ void TComponent::SetDesigner(IDesignerNotify* designer) {
 
 void TComponent::FreeNotification(TComponent* component) {
   if (!component || component == this) return;
-  // Partners of the same owner hear of each other through it.
-  StartHearing();
-  component->StartHearing();
   if (!FOwner || component->FOwner != FOwner) {
+    // Partners of different owners tell each other through their lists when
+    // they go; neither needs to hear what else its owner is told.
     if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end()) {
       FFreeNotifies.push_back(component);
       component->FreeNotification(this);
     }
+  } else {
+    // Partners of the same owner hear of each other through it.
+    StartHearing();
+    component->StartHearing();
   }
   FComponentState.Include(csFreeNotification);
 }

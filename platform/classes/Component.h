@@ -11,8 +11,9 @@
 //
 // An owner tells only the components that can act on a notification: those
 // whose class has a Notification of its own, that own components, that have a
-// designer or free-notification partners, and those not yet known to be
-// complete. The rest would only have run TComponent's Notification with no
+// designer or a free-notification partner of the same owner, and those not yet
+// known to be complete (a partner of another owner is told through the
+// partners' lists, not through the owner). The rest would only have run TComponent's Notification with no
 // effect, so skipping them changes nothing a caller can see, and a form of n
 // components loads and frees in O(n) notification calls instead of O(n^2).
 //

@@ -158,6 +158,33 @@ TEST_F(OwnerNotification, APartnerOnlyClassHearsOnceItHasAPartner) {
   (void)again;
 }
 
+TEST_F(OwnerNotification, APartnerOfAnotherOwnerHearsOnlyOfItsPartner) {
+  TListener root(nullptr);
+  root.SetName("Root");
+  TListener other(nullptr);
+  other.SetName("Other");
+  auto* watcher = static_cast<TPartnerWatcher*>(Create(TPartnerWatcher::StaticClass(), &root, "Watcher"));
+  TComponent* target = Create(TPlain::StaticClass(), &other, "Target");
+  watcher->Watch(target);
+  gHeard.clear();
+
+  // What its own owner is told does not reach it: its partner is elsewhere.
+  delete Adopt(TPlain::StaticClass(), &root, "Passing");
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"Root +Passing", "Root -Passing"}));
+  gHeard.clear();
+  // Its partner's end does, through the link.
+  delete target;
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"Watcher -Target", "Other -Target"}));
+  EXPECT_EQ(watcher->Partner, nullptr);
+  // Going first, it leaves no link behind in its partner.
+  auto* second = Create(TPlain::StaticClass(), &other, "Second");
+  watcher->Watch(second);
+  delete watcher;
+  gHeard.clear();
+  delete second;
+  EXPECT_EQ(gHeard, (std::vector<std::string>{"Other -Second"}));
+}
+
 TEST_F(OwnerNotification, OrderFollowsComponentIndexAndComponentsThatStartActingAreHeard) {
   TListener root(nullptr);
   root.SetName("Root");
