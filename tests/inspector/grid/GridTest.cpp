@@ -255,8 +255,8 @@ TEST_F(TGridTest, ColourRowsShowASwatchBeforeTheNameOnlyForTheColourEditorItself
   for (TCase c : {TCase{Edit1, true}, TCase{Panel1, false}}) {
     SCOPED_TRACE(c.Control->Name());
     Click(c.Control, {60, 5});
-    // The colour's row in sight, however many rows come before it; the
-    // editor then leaves its cell for one below.
+    // Scroll the colour's row to the top of the grid, whatever rows come
+    // before it, then move the editor to a row below it.
     Grid->SetTopRow(RowOf(Grid, "Color"));
     SelectRow(Grid, "Cursor");
     TRect cell = Grid->CellRect(1, RowOf(Grid, "Color"));

@@ -23,7 +23,8 @@ TEST_F(TSearchTest, TheBoxKeepsTheRowsWhoseNameContainsTheTypedText) {
   } const cases[] = {
       {"cap", "Caption"},
       {"TOP", "Top,Margins,Left,Top,Right,Bottom,Anchors,akLeft,akTop,akRight,akBottom,TabStop"},
-      // A sub-property comes with its parent, open; the button's own Style follows.
+      // A sub-property comes with its parent row, expanded; a property of the
+      // same name on the control itself is listed after it.
       {"style", "Font,Charset,Color,Height,Name,Pitch,Size,Style,Quality,Style"},
       {"", nullptr},
   };
