@@ -99,6 +99,19 @@ void TCustomImageList::UnRegisterChanges(TObject* client) {
   std::erase_if(FClients, [client](const auto& entry) { return entry.first == client; });
 }
 
+void TCustomImageList::Relink(TComponent* client, TCustomImageList*& link, TCustomImageList* value,
+                              std::function<void()> changed) {
+  if (link) {
+    link->RemoveFreeNotification(client);
+    link->UnRegisterChanges(client);
+  }
+  link = value;
+  if (value) {
+    value->FreeNotification(client);
+    value->RegisterChanges(client, std::move(changed));
+  }
+}
+
 void TCustomImageList::NotifyClients() {
   // A client told may unregister itself or another: each is told only while
   // it is still registered.

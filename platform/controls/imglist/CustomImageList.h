@@ -68,6 +68,10 @@ class TCustomImageList : public TComponent {
   // it stops using the list; the registrations go with the list.
   void RegisterChanges(TObject* client, std::function<void()> changed);
   void UnRegisterChanges(TObject* client);
+  // Points client's link at value: the old list forgets the client, the new
+  // one tells it of its end (FreeNotification) and of changes (changed).
+  static void Relink(TComponent* client, TCustomImageList*& link, TCustomImageList* value,
+                     std::function<void()> changed);
 
   static void Publish(TPublisher<TCustomImageList>& p);
 

@@ -61,15 +61,7 @@ void TButton::CreateWnd() {
 
 void TButton::SetImages(TCustomImageList* value) {
   if (FImages == value) return;
-  if (FImages) {
-    FImages->RemoveFreeNotification(this);
-    FImages->UnRegisterChanges(this);
-  }
-  FImages = value;
-  if (value) {
-    value->FreeNotification(this);
-    value->RegisterChanges(this, [this] { UpdateImage(); });
-  }
+  TCustomImageList::Relink(this, FImages, value, [this] { UpdateImage(); });
   UpdateImage();
 }
 

@@ -51,16 +51,8 @@ TCustomTabControl::~TCustomTabControl() {
 
 void TCustomTabControl::SetImages(TCustomImageList* value) {
   if (FImages == value) return;
-  if (FImages) {
-    FImages->RemoveFreeNotification(this);
-    FImages->UnRegisterChanges(this);
-  }
-  FImages = value;
-  if (value) {
-    value->FreeNotification(this);
-    // The tab bar holds copies of the images: new images, new copies.
-    value->RegisterChanges(this, [this] { UpdateTabs(); });
-  }
+  // The tab bar holds copies of the images: new images, new copies.
+  TCustomImageList::Relink(this, FImages, value, [this] { UpdateTabs(); });
   UpdateTabs();
 }
 
