@@ -21,22 +21,23 @@ void TFont::Assign(TPersistent* source) {
     FPitch = font->FPitch;
     FStyle = font->FStyle;
     FQuality = font->FQuality;
-    // The same size in points, as the source's resolution gives it.
-    FHeight = font->FPixelsPerInch == FPixelsPerInch
-                  ? font->FHeight
-                  : MulDivRound(font->FHeight, FPixelsPerInch, font->FPixelsPerInch);
+    FHeight = HeightOf(*font);
     Changed();
     return;
   }
   inherited::Assign(source);
 }
 
+int32_t TFont::HeightOf(const TFont& source) const {
+  // The same size in points, as the source's resolution gives it.
+  return source.FPixelsPerInch == FPixelsPerInch ? source.FHeight
+                                                 : MulDivRound(source.FHeight, FPixelsPerInch, source.FPixelsPerInch);
+}
+
 bool TFont::SameAs(const TFont& source) const {
-  const int32_t height = source.FPixelsPerInch == FPixelsPerInch
-                             ? source.FHeight
-                             : MulDivRound(source.FHeight, FPixelsPerInch, source.FPixelsPerInch);
   return FCharset == source.FCharset && FColor == source.FColor && FName == source.FName &&
-         FPitch == source.FPitch && FStyle == source.FStyle && FHeight == height;
+         FPitch == source.FPitch && FStyle == source.FStyle && FQuality == source.FQuality &&
+         FHeight == HeightOf(source);
 }
 
 void TFont::SetCharset(TFontCharset value) {

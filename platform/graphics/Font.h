@@ -63,6 +63,9 @@ class TFont : public TGraphicsObject {
   static void Publish(TPublisher<TFont>& p);
 
  private:
+  // source's height at this font's resolution (the same size in points).
+  int32_t HeightOf(const TFont& source) const;
+
   TFontCharset FCharset = DEFAULT_CHARSET;
   TColor FColor = clWindowText;
   int32_t FHeight = DefaultFontHeight;

@@ -116,6 +116,7 @@ TEST(Font, IsTheSameAsAnotherExactlyWhenAssigningItWouldChangeNothing) {
       {"name", [](TFont& f) { f.SetName("Arial"); }, false},
       {"pitch", [](TFont& f) { f.SetPitch(fpFixed); }, false},
       {"style", [](TFont& f) { f.SetStyle(TFontStyles{fsItalic}); }, false},
+      {"quality", [](TFont& f) { f.SetQuality(fqAntialiased); }, false},
       // The same size in points at another resolution is what Assign gives.
       {"resolution", [](TFont& f) { f.SetPixelsPerInch(192); f.SetHeight(-22); }, true},
       {"resolution and size", [](TFont& f) { f.SetPixelsPerInch(192); f.SetHeight(-24); }, false},
