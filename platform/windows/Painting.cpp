@@ -144,7 +144,6 @@ void StartLayerImage(TDCRecord& dc, const QRect& area) {
   ApplyDCState(dc);
 }
 
-
 }  // namespace
 
 TDCRecord* FindDC(HDC dc) { return DCs().Find(dc); }
